@@ -1,4 +1,4 @@
-#include "IntelligenceSettingDocument.h"
+#include "Documents.h"
 
 #include <string_view>
 
@@ -47,24 +47,21 @@ double secondsOfDay(double hours, double minutes) {
     return hours * 3600.0 + minutes * 60.0;
 }
 
-std::string buildIntelligenceSetting(bool lockScreen3GTo2G, bool timedBackgroundCleanup,
-                                     bool timedSleep, const Text& sleepBeginHours,
-                                     const Text& sleepBeginMinutes, const Text& sleepEndHours,
-                                     const Text& sleepEndMinutes) {
-    const double h1 = textToNumber(sleepBeginHours);
-    const double m1 = textToNumber(sleepBeginMinutes);
-    const double h2 = textToNumber(sleepEndHours);
-    const double m2 = textToNumber(sleepEndMinutes);
+std::string buildIntelligenceSetting(const GeneratorSettings& settings) {
+    const double h1 = textToNumber(settings.sleepBeginHours);
+    const double m1 = textToNumber(settings.sleepBeginMinutes);
+    const double h2 = textToNumber(settings.sleepEndHours);
+    const double m2 = textToNumber(settings.sleepEndMinutes);
     const std::string beginText = numberToText(secondsOfDay(h1, m1));
     const std::string endText = numberToText(secondsOfDay(h2, m2));
 
     std::string text;
     text.reserve(826 + beginText.size() + endText.size());
     text.append(kPlistPrologue).append(kHeader);
-    text.append(kThreeGOpen).append(flag(lockScreen3GTo2G)).append(kDictClose);
-    text.append(kBackgroundOpen).append(flag(timedBackgroundCleanup)).append(kDictClose);
+    text.append(kThreeGOpen).append(flag(settings.lockScreen3GTo2G)).append(kDictClose);
+    text.append(kBackgroundOpen).append(flag(settings.timedBackgroundCleanup)).append(kDictClose);
     text.append(kSleepOpen).append(beginText);
-    text.append(kSleepEnabledOpen).append(flag(timedSleep)).append(kSleepEndOpen).append(endText);
+    text.append(kSleepEnabledOpen).append(flag(settings.timedSleep)).append(kSleepEndOpen).append(endText);
     text.append(kSleepClose).append(kFooter);
     return text;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "DocumentSet.h"
@@ -13,18 +11,13 @@ namespace torvane {
 // reports it as a result.
 class OutputPlatform {
 public:
-    using FileToken = std::uintptr_t;
-
     virtual ~OutputPlatform() = default;
 
-    // The folder of the running executable without a trailing backslash, or
-    // none when it could not be established.
-    virtual std::optional<Text> programDirectory() const = 0;
-    // Creates the file, or empties an existing one, for exclusive writing.
-    virtual std::optional<FileToken> openForReplace(const Text& path) = 0;
-    // One write of all the bytes; true only when every byte was accepted.
-    virtual bool writeAll(FileToken file, std::string_view bytes) = 0;
-    virtual bool close(FileToken file) = 0;
+    // Creates the named file next to the executable, or replaces an existing
+    // one whole, with exactly these bytes. False when the file could not be
+    // opened for replacing, written whole or closed; a file whose write
+    // failed is still closed and may hold part of the bytes.
+    virtual bool replaceFile(std::string_view fileName, std::string_view bytes) = 0;
     // An information box with a single OK button; returns once dismissed.
     virtual void showMessage(const Text& title, const Text& message) = 0;
 
@@ -34,23 +27,14 @@ protected:
     OutputPlatform& operator=(const OutputPlatform&) = default;
 };
 
-// Writes the documents of a run next to the executable and tells the user
-// in one message whether all of them were written.
-class OutputWriter {
-public:
-    explicit OutputWriter(OutputPlatform& platform) : platform_(platform) {}
+// Writes the documents in order and stops at the first file that fails;
+// nothing written before it is undone and the files after it are not
+// touched. Then tells the user in one message whether all of them were
+// written, and returns that.
+bool writeDocuments(const DocumentSet& documents, OutputPlatform& platform);
 
-    // Writes in order and stops at the first failure; nothing written before
-    // it is undone. Reports the outcome, then returns it.
-    bool writeDocuments(const DocumentSet& documents) const;
-    bool writeDocument(const Text& path, std::string_view bytes) const;
-    void reportOutcome(bool success) const;
-
-private:
-    Text documentPath(std::string_view fileName) const;
-
-    OutputPlatform& platform_;
-};
+// The one message box of a run: success or failure.
+void reportOutcome(bool success, OutputPlatform& platform);
 
 // The message box texts, GBK.
 inline constexpr std::string_view kOutcomeTitle = "\xD0\xC5\xCF\xA2";  // 信息

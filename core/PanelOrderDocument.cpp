@@ -1,4 +1,4 @@
-#include "PanelOrderDocument.h"
+#include "Documents.h"
 
 #include <string_view>
 
@@ -14,13 +14,13 @@ constexpr std::string_view kEntryClose = "</string>";
 constexpr std::string_view kFooter = "\n</array>\n</plist>\n";
 }  // namespace
 
-std::string buildPanelOrder(const std::vector<Text>& switchOrder) {
+std::string buildPanelOrder(const GeneratorSettings& settings) {
     std::string text;
     text.reserve(kPlistPrologue.size() + kArrayOpen.size() + kFooter.size() +
-                 switchOrder.size() * 32);
+                 settings.switchOrder.size() * 32);
     text.append(kPlistPrologue).append(kArrayOpen);
     // Entries share the line of <array>; an unknown label leaves no trace.
-    for (const Text& label : switchOrder) {
+    for (const Text& label : settings.switchOrder) {
         if (const auto identifier = SwitchCatalogue::identifierFor(label)) {
             text.append(kEntryOpen).append(*identifier).append(kEntryClose);
         }

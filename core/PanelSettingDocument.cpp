@@ -1,4 +1,4 @@
-#include "PanelSettingDocument.h"
+#include "Documents.h"
 
 #include <string_view>
 
@@ -28,14 +28,14 @@ constexpr FlagEntry kSwitchView{"\n\t<key>WeeSwitchViewEnabled</key>\n\t<integer
                                 "\n\t<key>WeeSwitchViewEnabled</key>\n\t<integer>0</integer>"};
 }  // namespace
 
-std::string buildPanelSetting(bool batteryCallout, bool singleRow, bool showTaskBar) {
+std::string buildPanelSetting(const GeneratorSettings& settings) {
     std::string text;
     text.reserve(498);
     text.append(kPlistPrologue).append(kHeader);
-    text.append(kPanelEnabled.pick(batteryCallout));
+    text.append(kPanelEnabled.pick(settings.batteryCallout));
     // The app stores the opposite: multi-line is on unless single row is chosen.
-    text.append(kMultiLine.pick(!singleRow));
-    text.append(kSwitchView.pick(showTaskBar));
+    text.append(kMultiLine.pick(!settings.singleRow));
+    text.append(kSwitchView.pick(settings.showTaskBar));
     text.append(kFooter);
     return text;
 }

@@ -2,33 +2,29 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "OutputWriter.h"
 #include "Text.h"
-#include "UniqueHandle.h"
 
 namespace torvane::platform {
 
-// The writer's operations on the real file system and message box. Paths are
-// ANSI (the system's code page), as the program folder was reported.
+// The writer's operations on the real file system and message box: files go
+// into the program's folder, named as the system's ANSI code page reported
+// it.
 class Win32OutputPlatform final : public OutputPlatform {
 public:
+    // No folder: every file fails at once, nothing is written anywhere.
     explicit Win32OutputPlatform(std::optional<Text> programDirectory);
 
-    std::optional<Text> programDirectory() const override;
-    std::optional<FileToken> openForReplace(const Text& path) override;
-    bool writeAll(FileToken file, std::string_view bytes) override;
-    bool close(FileToken file) override;
+    // Opens the file exclusively for replacing (share mode 0), writes all
+    // bytes in one call when there are any, and closes it, also after a
+    // failed write. A missing folder is not created.
+    bool replaceFile(std::string_view fileName, std::string_view bytes) override;
     // Task-modal information box without an owner; title and message are GBK.
     void showMessage(const Text& title, const Text& message) override;
 
 private:
-    UniqueHandle* findOpen(FileToken file);
-
     std::optional<Text> programDirectory_;
-    // Files opened and not yet closed; whatever is left closes with the object.
-    std::vector<UniqueHandle> openFiles_;
 };
 
 }  // namespace torvane::platform

@@ -4,27 +4,38 @@
 
 #include <string>
 
-#include "GbkText.h"
 #include "LabelControl.h"
 #include "SleepFields.h"
 
 namespace torvane::ui {
 namespace {
 
-const wchar_t* classOf(ControlKind kind) {
+// What every control of a kind is: its window class and styles.
+struct KindTraits {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+KindTraits traitsOf(ControlKind kind) {
     switch (kind) {
-    case ControlKind::Label: return kLabelClassName;
-    case ControlKind::ListView: return WC_LISTVIEWW;
-    case ControlKind::EditBox: return WC_EDITW;
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
-    case ControlKind::PushButton:
-    case ControlKind::GroupBox: return WC_BUTTONW;
+    case ControlKind::Label: return {kLabelClassName, 0, 0};
+    case ControlKind::CheckBox: return {WC_BUTTONW, BS_AUTOCHECKBOX, 0};
+    case ControlKind::RadioButton: return {WC_BUTTONW, BS_AUTORADIOBUTTON, 0};
+    case ControlKind::ListView:
+        return {WC_LISTVIEWW, LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL, WS_EX_CLIENTEDGE};
+    // No WS_BORDER: the sleep fields draw their one-pixel border themselves
+    // (SleepFields), so that the text line can sit centred in the box.
+    case ControlKind::EditBox: return {WC_EDITW, ES_AUTOHSCROLL | ES_CENTER, 0};
+    case ControlKind::PushButton: return {WC_BUTTONW, BS_PUSHBUTTON | BS_CENTER | BS_VCENTER, 0};
+    case ControlKind::GroupBox: return {WC_BUTTONW, BS_GROUPBOX, 0};
     }
-    return WC_BUTTONW;
+    return {WC_BUTTONW, 0, 0};
 }
 
 constexpr DWORD kEveryControl = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+
+HMENU childId(int commandId) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(commandId)); }
 
 void putOnTop(HWND control) {
     SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -32,44 +43,43 @@ void putOnTop(HWND control) {
 
 }  // namespace
 
-HWND createControl(const ControlSpec& spec, HWND parent, HINSTANCE instance) {
-    DWORD style = kEveryControl | spec.style;
-    if (spec.focusKey) {
+HWND createControl(const ControlRow& row, HWND parent, HINSTANCE instance, HFONT font) {
+    const KindTraits traits = traitsOf(row.kind);
+    DWORD style = kEveryControl | traits.style | row.extraStyle;
+    if (row.focusKey) {
         style |= WS_TABSTOP;
     }
-    if (spec.initialState == InitialState::Disabled) {
+    if (row.initialState == InitialState::Disabled) {
         style |= WS_DISABLED;
     }
-    const std::wstring text = platform::gbkToWide(spec.text);
-    HWND const control = CreateWindowExW(
-        spec.exStyle, classOf(spec.kind), text.c_str(), style, spec.left, spec.top, spec.width,
-        spec.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(commandIdOf(spec.id))),
-        instance, nullptr);
+    const std::wstring text(row.text);
+    HWND const control = CreateWindowExW(traits.exStyle, traits.className, text.c_str(), style, row.left,
+                                         row.top, row.width, row.height, parent,
+                                         childId(commandIdOf(row.id)), instance, nullptr);
     if (control == nullptr) {
         return nullptr;
     }
     putOnTop(control);
-    if (spec.kind == ControlKind::EditBox) {
+    if (row.kind == ControlKind::EditBox) {
         installSleepFieldBehaviour(control);
     }
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    if (spec.initialState == InitialState::Checked) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (row.initialState == InitialState::Checked) {
         // Set directly: no click, so no handler runs at start.
         SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
     }
     return control;
 }
 
-HWND createUpDown(const ControlSpec& edit, HWND parent, HINSTANCE instance) {
+HWND createUpDown(const ControlRow& edit, HWND parent, HINSTANCE instance) {
     const std::optional<SleepFieldRange> range = sleepFieldRange(edit.id);
     DWORD style = kEveryControl;
     if (edit.initialState == InitialState::Disabled) {
         style |= WS_DISABLED;
     }
-    HWND const upDown = CreateWindowExW(
-        0, UPDOWN_CLASSW, L"", style, edit.left + edit.width, edit.top, kUpDownWidth, edit.height,
-        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(upDownCommandIdOf(edit.id))), instance,
-        nullptr);
+    HWND const upDown = CreateWindowExW(0, UPDOWN_CLASSW, L"", style, edit.left + edit.width, edit.top,
+                                        kUpDownWidth, edit.height, parent,
+                                        childId(upDownCommandIdOf(edit.id)), instance, nullptr);
     if (upDown == nullptr) {
         return nullptr;
     }

@@ -1,6 +1,6 @@
 #include "ControlTable.h"
 
-#include <commctrl.h>
+#include "LabelControl.h"
 
 namespace torvane::ui {
 namespace {
@@ -9,63 +9,47 @@ using K = ControlKind;
 using S = InitialState;
 using Id = ControlId;
 
-constexpr DWORD kLabel = 0;
-constexpr DWORD kWrappedLabel = kLabelWrapStyle;
-constexpr DWORD kCheckBox = BS_AUTOCHECKBOX;
-constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
-constexpr DWORD kList = LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL;
-// No WS_BORDER: the sleep fields draw their one-pixel border themselves
-// (SleepFields), so that the text line can sit centred in the box.
-constexpr DWORD kEdit = ES_AUTOHSCROLL | ES_CENTER;
-constexpr DWORD kButton = BS_PUSHBUTTON | BS_CENTER | BS_VCENTER;
-constexpr DWORD kGroup = BS_GROUPBOX;
+constexpr std::wstring_view kCheckBoxText = L"选择框";  // cut off by the box's width
+constexpr std::wstring_view kDashes = L"——";
+constexpr std::wstring_view kRecommendation =
+    L"推荐在面板中搭配开关插件一起使用\r\n可添加源安装:\r\nexample.com/repo/";
+constexpr std::wstring_view kCredit = L"Quorvash倾情奉献 quorvash@example.com 2013.3.15";
 
-// Texts are GBK; a hex escape is split from a following hex digit.
-constexpr std::string_view kCheckBoxText = "\xD1\xA1\xD4\xF1\xBF\xF2";  // 选择框
-constexpr std::string_view kDashes = "\xA1\xAA\xA1\xAA";                // ——
+constexpr DWORD kWrapped = kLabelWrapStyle;
+constexpr DWORD kPressable = kLabelWrapStyle | kLabelNotifyPressStyle;
 
-// 推荐在面板中搭配开关插件一起使用\r\n可添加源安装:\r\nexample.com/repo/
-constexpr std::string_view kRecommendation =
-    "\xCD\xC6\xBC\xF6\xD4\xDA\xC3\xE6\xB0\xE5\xD6\xD0\xB4\xEE\xC5\xE4\xBF\xAA\xB9\xD8\xB2\xE5"
-    "\xBC\xFE\xD2\xBB\xC6\xF0\xCA\xB9\xD3\xC3\r\n"
-    "\xBF\xC9\xCC\xED\xBC\xD3\xD4\xB4\xB0\xB2\xD7\xB0:\r\n"
-    "example.com/repo/";
-// Quorvash倾情奉献 quorvash@example.com 2013.3.15
-constexpr std::string_view kCredit =
-    "Quorvash\xC7\xE3\xC7\xE9\xB7\xEE\xCF\xD7 quorvash@example.com 2013.3.15";
-
-constexpr std::array<ControlSpec, kControlCount> kTable{{
-    // id, name, kind, parent, left, top, width, height, text, initial state, focus key, style, ex style
-    {Id::标签12, "标签12", K::Label, {}, 136, 282, 192, 37, kRecommendation, S::Plain, {}, kWrappedLabel, 0},
-    {Id::标签11, "标签11", K::Label, {}, 168, 25, 66, 13, "\xB5\xE7\xB3\xD8\xBA\xF4\xB3\xF6", S::Plain, {}, kLabel, 0},  // 电池呼出
-    {Id::选择框_电池, "选择框_电池", K::CheckBox, {}, 150, 24, 16, 16, kCheckBoxText, S::Unchecked, 0, kCheckBox, 0},
-    {Id::单选框_多行, "单选框_多行", K::RadioButton, Id::分组框3, 99, 42, 70, 16, "\xB6\xE0\xD0\xD0\xCF\xD4\xCA\xBE", S::Checked, 0, kRadio, 0},  // 多行显示
-    {Id::单选框_单行, "单选框_单行", K::RadioButton, Id::分组框3, 9, 42, 72, 16, "\xB5\xA5\xD0\xD0\xCF\xD4\xCA\xBE", S::Unchecked, 0, kRadio, 0},  // 单行显示
-    {Id::超级列表框1, "超级列表框1", K::ListView, {}, 15, 20, 77, 331, "", S::Plain, {}, kList, WS_EX_CLIENTEDGE},
-    {Id::标签2, "标签2", K::Label, {}, 9, 77, 24, 24, kDashes, S::Plain, {}, kLabel, 0},
-    {Id::选择框_自动清理, "选择框_自动清理", K::CheckBox, {}, 149, 158, 16, 16, kCheckBoxText, S::Unchecked, 0, kCheckBox, 0},
-    {Id::标签9, "标签9", K::Label, {}, 167, 159, 72, 13, "\xB6\xA8\xCA\xB1\xC7\xE5\xC0\xED\xBA\xF3\xCC\xA8", S::Plain, {}, kLabel, 0},  // 定时清理后台
-    {Id::选择框_自动切换, "选择框_自动切换", K::CheckBox, {}, 149, 132, 16, 16, kCheckBoxText, S::Unchecked, 0, kCheckBox, 0},
-    {Id::标签8, "标签8", K::Label, {}, 167, 133, 73, 13, "\xCB\xF8\xC6\xC1" "3G\xC7\xD0\xBB\xBB" "2G", S::Plain, {}, kLabel, 0},  // 锁屏3G切换2G
-    {Id::标签6, "标签6", K::Label, {}, 225, 209, 11, 24, "\xB5\xBD", S::Plain, {}, kLabel, 0},  // 到
-    {Id::编辑框4, "编辑框4", K::EditBox, {}, 276, 209, 16, 24, "0", S::Disabled, 0, kEdit, 0},
-    {Id::编辑框3, "编辑框3", K::EditBox, {}, 242, 209, 16, 24, "6", S::Disabled, 0, kEdit, 0},
-    {Id::编辑框2, "编辑框2", K::EditBox, {}, 183, 209, 16, 24, "0", S::Disabled, 0, kEdit, 0},
-    {Id::编辑框1, "编辑框1", K::EditBox, {}, 149, 209, 16, 24, "0", S::Disabled, 0, kEdit, 0},
-    {Id::标签5, "标签5", K::Label, {}, 167, 185, 56, 13, "\xB6\xA8\xCA\xB1\xCB\xAF\xC3\xDF", S::Plain, {}, kLabel, 0},  // 定时睡眠
-    {Id::选择框_自动睡眠, "选择框_自动睡眠", K::CheckBox, {}, 149, 184, 16, 16, kCheckBoxText, S::Unchecked, 0, kCheckBox, 0},
-    {Id::标签1, "标签1", K::Label, {}, 158, 333, 138, 24, kCredit, S::Plain, {}, kWrappedLabel | kLabelNotifyStyle, 0},
-    {Id::按钮_上移, "按钮_上移", K::PushButton, {}, 97, 86, 24, 24, "\xA1\xFC", S::Plain, 1, kButton, 0},  // ↑
-    {Id::按钮_下移, "按钮_下移", K::PushButton, {}, 97, 121, 24, 24, "\xA1\xFD", S::Plain, 2, kButton, 0},  // ↓
-    {Id::按钮_生成, "按钮_生成", K::PushButton, {}, 185, 248, 83, 24, "\xC9\xFA\xB3\xC9\xC5\xE4\xD6\xC3\xCE\xC4\xBC\xFE", S::Plain, 0, kButton, 0},  // 生成配置文件
-    {Id::标签3, "标签3", K::Label, {}, 9, 142, 24, 24, kDashes, S::Plain, {}, kLabel, 0},
-    {Id::标签4, "标签4", K::Label, {}, 9, 207, 24, 24, kDashes, S::Plain, {}, kLabel, 0},
-    {Id::分组框1, "分组框1", K::GroupBox, {}, 139, 108, 180, 134, "IntelligenceSetting.plist", S::Plain, {}, kGroup, 0},
-    {Id::标签7, "标签7", K::Label, {}, 9, 272, 24, 24, kDashes, S::Plain, {}, kLabel, 0},
-    {Id::分组框2, "分组框2", K::GroupBox, {}, 8, 6, 121, 352, "PanelOrder.plist", S::Plain, {}, kGroup, 0},
-    {Id::标签10, "标签10", K::Label, {}, 167, 72, 66, 13, "\xCF\xD4\xCA\xBE\xC8\xCE\xCE\xF1\xC0\xB8", S::Plain, {}, kLabel, 0},  // 显示任务栏
-    {Id::选择框_任务栏, "选择框_任务栏", K::CheckBox, {}, 149, 71, 16, 16, kCheckBoxText, S::Checked, 0, kCheckBox, 0},
-    {Id::分组框3, "分组框3", K::GroupBox, {}, 139, 6, 180, 90, "PanelSetting.plist", S::Plain, {}, kGroup, 0},
+constexpr std::array<ControlRow, kControlCount> kTable{{
+    // id, designer's name, kind, parent, left, top, width, height, text, initial state, focus key, extra style
+    {Id::RecommendationLabel, "标签12", K::Label, {}, 136, 282, 192, 37, kRecommendation, S::Plain, {}, kWrapped},
+    {Id::BatteryCalloutLabel, "标签11", K::Label, {}, 168, 25, 66, 13, L"电池呼出", S::Plain, {}, 0},
+    {Id::BatteryCalloutBox, "选择框_电池", K::CheckBox, {}, 150, 24, 16, 16, kCheckBoxText, S::Unchecked, 0, 0},
+    {Id::MultiRowRadio, "单选框_多行", K::RadioButton, Id::PanelDisplayGroup, 99, 42, 70, 16, L"多行显示", S::Checked, 0, 0},
+    {Id::SingleRowRadio, "单选框_单行", K::RadioButton, Id::PanelDisplayGroup, 9, 42, 72, 16, L"单行显示", S::Unchecked, 0, 0},
+    {Id::SwitchList, "超级列表框1", K::ListView, {}, 15, 20, 77, 331, L"", S::Plain, {}, 0},
+    {Id::ListMark1, "标签2", K::Label, {}, 9, 77, 24, 24, kDashes, S::Plain, {}, 0},
+    {Id::TimedBackgroundCleanupBox, "选择框_自动清理", K::CheckBox, {}, 149, 158, 16, 16, kCheckBoxText, S::Unchecked, 0, 0},
+    {Id::TimedBackgroundCleanupLabel, "标签9", K::Label, {}, 167, 159, 72, 13, L"定时清理后台", S::Plain, {}, 0},
+    {Id::LockScreen3GTo2GBox, "选择框_自动切换", K::CheckBox, {}, 149, 132, 16, 16, kCheckBoxText, S::Unchecked, 0, 0},
+    {Id::LockScreen3GTo2GLabel, "标签8", K::Label, {}, 167, 133, 73, 13, L"锁屏3G切换2G", S::Plain, {}, 0},
+    {Id::SleepToLabel, "标签6", K::Label, {}, 225, 209, 11, 24, L"到", S::Plain, {}, 0},
+    {Id::SleepEndMinutes, "编辑框4", K::EditBox, {}, 276, 209, 16, 24, L"0", S::Disabled, 0, 0},
+    {Id::SleepEndHours, "编辑框3", K::EditBox, {}, 242, 209, 16, 24, L"6", S::Disabled, 0, 0},
+    {Id::SleepBeginMinutes, "编辑框2", K::EditBox, {}, 183, 209, 16, 24, L"0", S::Disabled, 0, 0},
+    {Id::SleepBeginHours, "编辑框1", K::EditBox, {}, 149, 209, 16, 24, L"0", S::Disabled, 0, 0},
+    {Id::TimedSleepLabel, "标签5", K::Label, {}, 167, 185, 56, 13, L"定时睡眠", S::Plain, {}, 0},
+    {Id::TimedSleepBox, "选择框_自动睡眠", K::CheckBox, {}, 149, 184, 16, 16, kCheckBoxText, S::Unchecked, 0, 0},
+    {Id::CreditLabel, "标签1", K::Label, {}, 158, 333, 138, 24, kCredit, S::Plain, {}, kPressable},
+    {Id::MoveUpButton, "按钮_上移", K::PushButton, {}, 97, 86, 24, 24, L"↑", S::Plain, 1, 0},
+    {Id::MoveDownButton, "按钮_下移", K::PushButton, {}, 97, 121, 24, 24, L"↓", S::Plain, 2, 0},
+    {Id::GenerateButton, "按钮_生成", K::PushButton, {}, 185, 248, 83, 24, L"生成配置文件", S::Plain, 0, 0},
+    {Id::ListMark2, "标签3", K::Label, {}, 9, 142, 24, 24, kDashes, S::Plain, {}, 0},
+    {Id::ListMark3, "标签4", K::Label, {}, 9, 207, 24, 24, kDashes, S::Plain, {}, 0},
+    {Id::TimedActionsGroup, "分组框1", K::GroupBox, {}, 139, 108, 180, 134, L"IntelligenceSetting.plist", S::Plain, {}, 0},
+    {Id::ListMark4, "标签7", K::Label, {}, 9, 272, 24, 24, kDashes, S::Plain, {}, 0},
+    {Id::SwitchOrderGroup, "分组框2", K::GroupBox, {}, 8, 6, 121, 352, L"PanelOrder.plist", S::Plain, {}, 0},
+    {Id::ShowTaskBarLabel, "标签10", K::Label, {}, 167, 72, 66, 13, L"显示任务栏", S::Plain, {}, 0},
+    {Id::ShowTaskBarBox, "选择框_任务栏", K::CheckBox, {}, 149, 71, 16, 16, kCheckBoxText, S::Checked, 0, 0},
+    {Id::PanelDisplayGroup, "分组框3", K::GroupBox, {}, 139, 6, 180, 90, L"PanelSetting.plist", S::Plain, {}, 0},
 }};
 
 constexpr bool idsFollowTableOrder() {
@@ -78,10 +62,29 @@ constexpr bool idsFollowTableOrder() {
 }
 static_assert(idsFollowTableOrder(), "ControlId values are the table positions");
 
+std::optional<ControlId> controlAt(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= kControlCount) {
+        return std::nullopt;
+    }
+    return static_cast<ControlId>(index);
+}
+
 }  // namespace
 
-const std::array<ControlSpec, kControlCount>& controlTable() { return kTable; }
+const std::array<ControlRow, kControlCount>& controlTable() { return kTable; }
 
-const ControlSpec& specOf(ControlId id) { return kTable[indexOf(id)]; }
+const ControlRow& rowOf(ControlId id) { return kTable[indexOf(id)]; }
+
+std::optional<ControlId> controlOfCommand(int commandId) {
+    return controlAt(commandId - commandIdOf(ControlId{}));
+}
+
+std::optional<ControlId> editOfUpDownCommand(int commandId) {
+    const std::optional<ControlId> edit = controlAt(commandId - upDownCommandIdOf(ControlId{}));
+    if (!edit || rowOf(*edit).kind != ControlKind::EditBox) {
+        return std::nullopt;
+    }
+    return edit;
+}
 
 }  // namespace torvane::ui

@@ -13,75 +13,84 @@ enum class ControlKind { Label, CheckBox, RadioButton, ListView, EditBox, PushBu
 
 enum class InitialState { Plain, Checked, Unchecked, Disabled };
 
-// The controls in table order, which is also their stacking order.
+// The controls by role, in table order, which is also their stacking order.
 enum class ControlId : std::size_t {
-    标签12,
-    标签11,
-    选择框_电池,
-    单选框_多行,
-    单选框_单行,
-    超级列表框1,
-    标签2,
-    选择框_自动清理,
-    标签9,
-    选择框_自动切换,
-    标签8,
-    标签6,
-    编辑框4,
-    编辑框3,
-    编辑框2,
-    编辑框1,
-    标签5,
-    选择框_自动睡眠,
-    标签1,
-    按钮_上移,
-    按钮_下移,
-    按钮_生成,
-    标签3,
-    标签4,
-    分组框1,
-    标签7,
-    分组框2,
-    标签10,
-    选择框_任务栏,
-    分组框3,
+    RecommendationLabel,
+    BatteryCalloutLabel,
+    BatteryCalloutBox,
+    MultiRowRadio,
+    SingleRowRadio,
+    SwitchList,
+    ListMark1,
+    TimedBackgroundCleanupBox,
+    TimedBackgroundCleanupLabel,
+    LockScreen3GTo2GBox,
+    LockScreen3GTo2GLabel,
+    SleepToLabel,
+    SleepEndMinutes,
+    SleepEndHours,
+    SleepBeginMinutes,
+    SleepBeginHours,
+    TimedSleepLabel,
+    TimedSleepBox,
+    CreditLabel,
+    MoveUpButton,
+    MoveDownButton,
+    GenerateButton,
+    ListMark2,
+    ListMark3,
+    TimedActionsGroup,
+    ListMark4,
+    SwitchOrderGroup,
+    ShowTaskBarLabel,
+    ShowTaskBarBox,
+    PanelDisplayGroup,
 };
 
 inline constexpr std::size_t kControlCount = 30;
 
-// A style bit of the program's label class: centred, word-wrapped text
-// instead of one left-aligned, vertically centred line.
-inline constexpr DWORD kLabelWrapStyle = 0x0001;
-// A style bit of the label class: tell the parent about a left button press.
-inline constexpr DWORD kLabelNotifyStyle = 0x0002;
-
-struct ControlSpec {
+// One control: where it sits (in its parent's client area, 96-DPI pixels),
+// what it shows and how it starts.
+struct ControlRow {
     ControlId id;
-    std::string_view name;
+    std::string_view designerName;  // UTF-8: the name in the original window layout
     ControlKind kind;
     std::optional<ControlId> parent;  // none: the main window
     int left;
     int top;
     int width;
     int height;
-    std::string_view text;  // GBK
+    std::wstring_view text;
     InitialState initialState;
     std::optional<int> focusKey;  // none: not a focus stop
-    DWORD style;                  // besides WS_CHILD, WS_VISIBLE and WS_CLIPSIBLINGS
-    DWORD exStyle;
+    DWORD extraStyle;             // besides what the kind brings
 };
 
-const std::array<ControlSpec, kControlCount>& controlTable();
+const std::array<ControlRow, kControlCount>& controlTable();
 
 constexpr std::size_t indexOf(ControlId id) { return static_cast<std::size_t>(id); }
-const ControlSpec& specOf(ControlId id);
+const ControlRow& rowOf(ControlId id);
 
-// Child-window identifiers: the controls, then the up-down buttons of the edits.
+// Where Tab leads, from the first stop to the last: the focus keys ascending,
+// equal keys in reverse table order. The sleep fields are skipped while
+// disabled.
+inline constexpr std::array<ControlId, 14> kFocusOrder{
+    ControlId::ShowTaskBarBox,    ControlId::GenerateButton,     ControlId::TimedSleepBox,
+    ControlId::SleepBeginHours,   ControlId::SleepBeginMinutes,  ControlId::SleepEndHours,
+    ControlId::SleepEndMinutes,   ControlId::LockScreen3GTo2GBox, ControlId::TimedBackgroundCleanupBox,
+    ControlId::SingleRowRadio,    ControlId::MultiRowRadio,      ControlId::BatteryCalloutBox,
+    ControlId::MoveUpButton,      ControlId::MoveDownButton,
+};
+
+// Child-window identifiers: the controls, then the up-down buttons of the
+// sleep fields.
 constexpr int commandIdOf(ControlId id) { return 1000 + static_cast<int>(indexOf(id)); }
 constexpr int upDownCommandIdOf(ControlId edit) { return 2000 + static_cast<int>(indexOf(edit)); }
+std::optional<ControlId> controlOfCommand(int commandId);
+std::optional<ControlId> editOfUpDownCommand(int commandId);
 
-// Window title, ASCII.
-inline constexpr std::string_view kWindowTitle = "Torvane1.6byQuorvash";
+inline constexpr std::wstring_view kWindowTitle = L"Torvane1.6byQuorvash";
+// Outer size at 96 DPI, frame and title bar included.
 inline constexpr int kWindowWidth = 333;
 inline constexpr int kWindowHeight = 394;
 

@@ -21,21 +21,7 @@ std::size_t stepInRing(std::size_t at, std::size_t size, bool forward) {
 
 }  // namespace
 
-std::vector<ControlId> focusOrder() {
-    std::vector<ControlId> stops;
-    const auto& table = controlTable();
-    // Walking the table backwards and sorting stably keeps equal keys in
-    // reverse table order.
-    for (auto spec = table.rbegin(); spec != table.rend(); ++spec) {
-        if (spec->focusKey) {
-            stops.push_back(spec->id);
-        }
-    }
-    std::stable_sort(stops.begin(), stops.end(), [](ControlId a, ControlId b) {
-        return *specOf(a).focusKey < *specOf(b).focusKey;
-    });
-    return stops;
-}
+std::vector<ControlId> focusOrder() { return {kFocusOrder.begin(), kFocusOrder.end()}; }
 
 std::optional<ControlId> firstFocusStop(const Availability& available) {
     const std::vector<ControlId> stops = availableStops(available);
@@ -52,7 +38,7 @@ std::optional<ControlId> nextFocusStop(ControlId focused, bool forward, const Av
         return std::nullopt;
     }
 
-    if (specOf(focused).focusKey) {
+    if (std::find(order.begin(), order.end(), focused) != order.end()) {
         // Step from the focused stop's place in the full order, so a focused
         // stop that just became unavailable still leads on.
         const auto place = std::find(order.begin(), order.end(), focused);
@@ -80,11 +66,11 @@ std::optional<ControlId> nextFocusStop(ControlId focused, bool forward, const Av
 }
 
 std::optional<ControlId> nextRadioButton(ControlId radio, bool forward, const Availability& available) {
-    const std::optional<ControlId> group = specOf(radio).parent;
+    const std::optional<ControlId> group = rowOf(radio).parent;
     std::vector<ControlId> radios;
     for (const ControlId id : focusOrder()) {
-        const ControlSpec& spec = specOf(id);
-        if (spec.kind == ControlKind::RadioButton && spec.parent == group &&
+        const ControlRow& row = rowOf(id);
+        if (row.kind == ControlKind::RadioButton && row.parent == group &&
             (id == radio || available(id))) {
             radios.push_back(id);
         }

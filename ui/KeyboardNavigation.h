@@ -11,8 +11,7 @@ namespace torvane::ui {
 // Whether a control can take the focus now (visible and enabled).
 using Availability = std::function<bool(ControlId)>;
 
-// Every focus stop of the table: focus key ascending, and among equal keys
-// the control further down the table first.
+// Every focus stop, in the order Tab visits them (kFocusOrder).
 std::vector<ControlId> focusOrder();
 
 // Where Tab (forward) or Shift+Tab moves the focus from the focused control.

@@ -2,68 +2,79 @@
 
 #include <string>
 
-#include "ControlTable.h"
-#include "GdiScope.h"
-#include "WindowText.h"
+#include "Win32Controls.h"
+#include "Win32Resources.h"
 
 namespace torvane::ui {
 namespace {
 
-void paint(HWND window) {
-    const PaintScope paint(window);
-    RECT area{};
-    GetClientRect(window, &area);
-    FillRect(paint.dc(), &area, GetSysColorBrush(COLOR_BTNFACE));
+// The font handed over with WM_SETFONT lives in the window's extra bytes.
+constexpr int kFontSlot = 0;
 
-    const SelectionScope font(paint.dc(), GetStockObject(DEFAULT_GUI_FONT));
-    SetBkMode(paint.dc(), TRANSPARENT);
-    SetTextColor(paint.dc(), RGB(0, 0, 0));
-    std::wstring text = windowText(window);
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
-    DrawTextW(paint.dc(), text.data(), static_cast<int>(text.size()), &area, labelTextFormat(style));
+UINT textFormat(DWORD style) {
+    return (style & kLabelWrapStyle) != 0 ? DT_CENTER | DT_WORDBREAK
+                                          : DT_LEFT | DT_SINGLELINE | DT_VCENTER;
 }
 
-LRESULT CALLBACK labelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+HFONT fontOf(HWND label) {
+    auto font = reinterpret_cast<HFONT>(GetWindowLongPtrW(label, kFontSlot));
+    return font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+void draw(HWND label, HDC dc) {
+    RECT area{};
+    GetClientRect(label, &area);
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+
+    const platform::SelectionScope font(dc, fontOf(label));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    std::wstring text = platform::windowText(label);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(label, GWL_STYLE));
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &area, textFormat(style));
+}
+
+LRESULT CALLBACK labelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND:
         return 1;  // painted whole in WM_PAINT
-    case WM_PAINT:
-        paint(window);
+    case WM_PAINT: {
+        const platform::PaintScope paint(label);
+        draw(label, paint.dc());
         return 0;
+    }
+    case WM_PRINTCLIENT:
+        draw(label, reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_SETFONT:
+        SetWindowLongPtrW(label, kFontSlot, static_cast<LONG_PTR>(wParam));
+        if (LOWORD(lParam) != 0) {
+            InvalidateRect(label, nullptr, TRUE);
+        }
+        return 0;
+    case WM_GETFONT:
+        return GetWindowLongPtrW(label, kFontSlot);
     case WM_SETTEXT: {
-        const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
-        InvalidateRect(window, nullptr, TRUE);
+        const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
+        InvalidateRect(label, nullptr, TRUE);
         return result;
     }
     case WM_LBUTTONDOWN:
-        if ((GetWindowLongPtrW(window, GWL_STYLE) & kLabelNotifyStyle) != 0) {
-            SendMessageW(GetParent(window), WM_COMMAND,
-                         MAKEWPARAM(GetDlgCtrlID(window), kLabelPressed),
-                         reinterpret_cast<LPARAM>(window));
+        if ((GetWindowLongPtrW(label, GWL_STYLE) & kLabelNotifyPressStyle) != 0) {
+            SendMessageW(GetParent(label), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(label), kLabelPressed),
+                         reinterpret_cast<LPARAM>(label));
         }
         break;
     default:
         break;
     }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return DefWindowProcW(label, message, wParam, lParam);
 }
 
 }  // namespace
 
-UINT labelTextFormat(DWORD style) {
-    return (style & kLabelWrapStyle) != 0 ? DT_CENTER | DT_WORDBREAK
-                                          : DT_LEFT | DT_SINGLELINE | DT_VCENTER;
-}
-
 void registerLabelClass(HINSTANCE instance) {
-    WNDCLASSEXW labelClass{};
-    labelClass.cbSize = sizeof(labelClass);
-    labelClass.lpfnWndProc = labelProc;
-    labelClass.hInstance = instance;
-    labelClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    labelClass.lpszClassName = kLabelClassName;
-    // Registering again (a second window in one process) fails harmlessly.
-    RegisterClassExW(&labelClass);
+    platform::registerWindowClass(instance, kLabelClassName, labelProc, nullptr, sizeof(HFONT));
 }
 
 }  // namespace torvane::ui

@@ -9,7 +9,7 @@
 namespace torvane::ui {
 namespace {
 
-constexpr std::string_view kColumnTitle = "\xC3\xFB\xB3\xC6";  // 名称
+constexpr std::wstring_view kColumnTitle = L"名称";  // never shown: the header is hidden
 constexpr int kColumnWidth = 70;
 
 void setState(HWND listView, long index, UINT state, UINT mask) {
@@ -26,7 +26,7 @@ void ListViewSwitchList::configure() const {
     const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
     SendMessageW(listView_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
 
-    std::wstring title = platform::gbkToWide(kColumnTitle);
+    std::wstring title(kColumnTitle);
     LVCOLUMNW column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
     column.fmt = LVCFMT_LEFT;

@@ -5,29 +5,19 @@
 #include <string>
 
 #include "ControlCreation.h"
-#include "GenerationRun.h"
+#include "Documents.h"
 #include "KeyboardNavigation.h"
 #include "LabelControl.h"
 #include "ShellOpen.h"
 #include "SleepFields.h"
-#include "WindowControlStates.h"
+#include "Win32Controls.h"
+#include "WindowSettings.h"
 
 namespace torvane::ui {
 namespace {
 
 constexpr wchar_t kWindowClassName[] = L"TorvaneMainWindow";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-
-void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kWindowClassName;
-    RegisterClassExW(&windowClass);
-}
 
 bool isRadioArrow(WPARAM key) {
     return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
@@ -43,10 +33,11 @@ MainWindow::~MainWindow() {
 
 bool MainWindow::create(HINSTANCE instance) {
     registerLabelClass(instance);
-    registerWindowClass(instance, windowProc);
+    platform::registerWindowClass(instance, kWindowClassName, windowProc,
+                                  reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const int left = (GetSystemMetrics(SM_CXSCREEN) - kWindowWidth) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - kWindowHeight) / 2;
-    const std::wstring title(kWindowTitle.begin(), kWindowTitle.end());
+    const std::wstring title(kWindowTitle);
     CreateWindowExW(0, kWindowClassName, title.c_str(), kWindowStyle, left, top, kWindowWidth,
                     kWindowHeight, nullptr, nullptr, instance, this);
     return window_ != nullptr;
@@ -87,15 +78,14 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // One layout of the list after all 24 rows instead of one per row:
         // a tenth of the start-up under Wine otherwise. The window is not
         // shown yet, so its first paint draws the filled list.
-        SendMessageW(control(ControlId::超级列表框1), WM_SETREDRAW, FALSE, 0);
+        SendMessageW(control(ControlId::SwitchList), WM_SETREDRAW, FALSE, 0);
         fillWithCatalogue(*switchList_);
-        SendMessageW(control(ControlId::超级列表框1), WM_SETREDRAW, TRUE, 0);
+        SendMessageW(control(ControlId::SwitchList), WM_SETREDRAW, TRUE, 0);
         return 0;
     }
     case WM_COMMAND: {
-        const int id = LOWORD(wParam) - commandIdOf(ControlId::标签12);
-        if (id >= 0 && static_cast<std::size_t>(id) < kControlCount) {
-            onCommand(static_cast<ControlId>(id), HIWORD(wParam));
+        if (const std::optional<ControlId> id = controlOfCommand(LOWORD(wParam))) {
+            onCommand(*id, HIWORD(wParam));
         }
         return 0;
     }
@@ -134,25 +124,26 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool MainWindow::createControls(HINSTANCE instance) {
     const auto& table = controlTable();
+    const auto font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     // Bottom row first, each new control on top of those before: the table
     // order becomes the stacking order, and the group box holding the radio
     // buttons exists before them.
-    for (auto spec = table.rbegin(); spec != table.rend(); ++spec) {
-        HWND const parent = spec->parent ? control(*spec->parent) : window_;
-        const std::size_t index = indexOf(spec->id);
-        if (spec->kind == ControlKind::EditBox) {
+    for (auto row = table.rbegin(); row != table.rend(); ++row) {
+        HWND const parent = row->parent ? control(*row->parent) : window_;
+        const std::size_t index = indexOf(row->id);
+        if (row->kind == ControlKind::EditBox) {
             // Created first so that it lies directly below its edit box.
-            upDowns_[index] = createUpDown(*spec, parent, instance);
+            upDowns_[index] = createUpDown(*row, parent, instance);
             if (upDowns_[index] == nullptr) {
                 return false;
             }
         }
-        controls_[index] = createControl(*spec, parent, instance);
+        controls_[index] = createControl(*row, parent, instance, font);
         if (controls_[index] == nullptr) {
             return false;
         }
     }
-    switchList_.emplace(control(ControlId::超级列表框1));
+    switchList_.emplace(control(ControlId::SwitchList));
     switchList_->configure();
     return true;
 }
@@ -169,7 +160,7 @@ void MainWindow::loadIcons(HINSTANCE instance) {
 }
 
 void MainWindow::onCommand(ControlId id, WORD code) {
-    if (id == ControlId::标签1 && code == kLabelPressed) {
+    if (id == ControlId::CreditLabel && code == kLabelPressed) {
         platform::openWebPage(std::wstring(kAuthorPage));
         return;
     }
@@ -177,10 +168,10 @@ void MainWindow::onCommand(ControlId id, WORD code) {
         return;
     }
     switch (id) {
-    case ControlId::选择框_自动睡眠: onSleepBoxClicked(); break;
-    case ControlId::按钮_上移: onMoveClicked(true); break;
-    case ControlId::按钮_下移: onMoveClicked(false); break;
-    case ControlId::按钮_生成: generate(); break;
+    case ControlId::TimedSleepBox: onSleepBoxClicked(); break;
+    case ControlId::MoveUpButton: onMoveClicked(true); break;
+    case ControlId::MoveDownButton: onMoveClicked(false); break;
+    case ControlId::GenerateButton: generate(); break;
     default: break;
     }
 }
@@ -189,34 +180,26 @@ bool MainWindow::onNotify(const NMHDR& header) {
     if (header.code != UDN_DELTAPOS) {
         return false;
     }
-    const auto id = static_cast<int>(header.idFrom) - upDownCommandIdOf(ControlId::标签12);
-    if (id < 0 || static_cast<std::size_t>(id) >= kControlCount) {
-        return false;
-    }
-    const auto edit = static_cast<ControlId>(id);
-    const std::optional<SleepFieldRange> range = sleepFieldRange(edit);
+    const std::optional<ControlId> edit = editOfUpDownCommand(static_cast<int>(header.idFrom));
+    const std::optional<SleepFieldRange> range = edit ? sleepFieldRange(*edit) : std::nullopt;
     if (!range) {
         return false;
     }
     const auto& step = reinterpret_cast<const NMUPDOWN&>(header);
-    stepSleepField(control(edit), *range, step.iDelta > 0);
+    stepSleepField(control(*edit), *range, step.iDelta > 0);
     // Nonzero: the up-down keeps its own position, which plays no part.
     return true;
 }
 
-bool MainWindow::isChecked(ControlId id) const {
-    return SendMessageW(control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
 void MainWindow::onSleepBoxClicked() const {
     // Reads the box once per step; only one of the two takes effect.
-    if (isChecked(ControlId::选择框_自动睡眠)) {
+    if (platform::isChecked(control(ControlId::TimedSleepBox))) {
         for (const ControlId edit : kSleepFieldSwitchOrder) {
             EnableWindow(control(edit), TRUE);
             EnableWindow(upDownOf(edit), TRUE);
         }
     }
-    if (!isChecked(ControlId::选择框_自动睡眠)) {
+    if (!platform::isChecked(control(ControlId::TimedSleepBox))) {
         for (const ControlId edit : kSleepFieldSwitchOrder) {
             EnableWindow(control(edit), FALSE);
             EnableWindow(upDownOf(edit), FALSE);
@@ -227,14 +210,16 @@ void MainWindow::onSleepBoxClicked() const {
 void MainWindow::onMoveClicked(bool up) {
     const MoveOutcome outcome = up ? switchList_->moveSelectedUp() : switchList_->moveSelectedDown();
     if (outcome != MoveOutcome::NothingSelected) {
-        SetFocus(control(ControlId::超级列表框1));
+        SetFocus(control(ControlId::SwitchList));
     }
 }
 
+// One press of the generate button: read the window, build the three
+// documents, write them and report.
 void MainWindow::generate() {
-    const WindowControlStates states(*switchList_, [this](ControlId id) { return control(id); });
-    const OutputWriter writer(output_);
-    runGeneration(states, writer);
+    const GeneratorSettings settings = readSettings([this](ControlId id) { return control(id); });
+    const DocumentSet documents = buildDocuments(settings);
+    writeDocuments(documents, output_);
 }
 
 bool MainWindow::isAvailable(ControlId id) const {
@@ -255,9 +240,9 @@ void MainWindow::focusRememberedControl() const {
 
 std::optional<ControlId> MainWindow::tableControlOf(HWND window) const {
     for (HWND at = window; at != nullptr && at != window_; at = GetParent(at)) {
-        const int id = GetDlgCtrlID(at) - commandIdOf(ControlId::标签12);
-        if (id >= 0 && static_cast<std::size_t>(id) < kControlCount && controls_[static_cast<std::size_t>(id)] == at) {
-            return static_cast<ControlId>(id);
+        const std::optional<ControlId> id = controlOfCommand(GetDlgCtrlID(at));
+        if (id && control(*id) == at) {
+            return id;
         }
     }
     return std::nullopt;
@@ -288,7 +273,7 @@ bool MainWindow::preTranslateMessage(const MSG& message) const {
         break;
     }
     if (isRadioArrow(message.wParam) && focused &&
-        specOf(*focused).kind == ControlKind::RadioButton) {
+        rowOf(*focused).kind == ControlKind::RadioButton) {
         const bool forward = message.wParam == VK_RIGHT || message.wParam == VK_DOWN;
         const std::optional<ControlId> target = nextRadioButton(*focused, forward, available);
         if (target) {

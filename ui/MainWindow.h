@@ -8,7 +8,7 @@
 #include "ControlTable.h"
 #include "ListViewSwitchList.h"
 #include "OutputWriter.h"
-#include "UniqueHandle.h"
+#include "Win32Resources.h"
 
 namespace torvane::ui {
 
@@ -50,7 +50,6 @@ private:
     void focusRememberedControl() const;
     bool isAvailable(ControlId id) const;
     std::optional<ControlId> tableControlOf(HWND window) const;
-    bool isChecked(ControlId id) const;
 
     OutputPlatform& output_;
     HWND window_ = nullptr;

@@ -6,8 +6,8 @@
 #include <climits>
 #include <string>
 
-#include "GdiScope.h"
-#include "WindowText.h"
+#include "Win32Controls.h"
+#include "Win32Resources.h"
 
 namespace torvane::ui {
 namespace {
@@ -18,9 +18,9 @@ bool isBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 
 // Height of one line of the box's font.
 int lineHeight(HWND edit) {
-    const WindowDcScope dc(edit, false);
+    const platform::WindowDcScope dc(edit, false);
     auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0));
-    const SelectionScope selection(dc.dc(), font != nullptr ? font : GetStockObject(SYSTEM_FONT));
+    const platform::SelectionScope selection(dc.dc(), font != nullptr ? font : GetStockObject(SYSTEM_FONT));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc.dc(), &metrics);
     return metrics.tmHeight;
@@ -52,7 +52,7 @@ void paintFrame(HWND edit) {
     const RECT above{1, 1, whole.right - 1, client.top - window.top};
     const RECT below{1, client.bottom - window.top, whole.right - 1, whole.bottom - 1};
 
-    const WindowDcScope dc(edit, true);
+    const platform::WindowDcScope dc(edit, true);
     // The brush the box paints its own area with comes from the parent.
     const bool enabled = IsWindowEnabled(edit) != FALSE;
     auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(edit),
@@ -156,7 +156,7 @@ void stepSleepField(HWND edit, const SleepFieldRange& range, bool up) {
     if (!IsWindowEnabled(edit) || !IsWindowVisible(edit)) {
         return;
     }
-    const std::wstring stepped = std::to_wstring(steppedValue(windowText(edit), range, up));
+    const std::wstring stepped = std::to_wstring(steppedValue(platform::windowText(edit), range, up));
     SetWindowTextW(edit, stepped.c_str());
     SendMessageW(edit, EM_SETSEL, 0, -1);
     SendMessageW(edit, EM_SCROLLCARET, 0, 0);

@@ -19,15 +19,15 @@ struct SleepFieldRange {
 };
 
 inline constexpr std::array<SleepFieldRange, 4> kSleepFieldRanges{{
-    {ControlId::编辑框1, 0, 23},
-    {ControlId::编辑框2, 0, 59},
-    {ControlId::编辑框3, 0, 23},
-    {ControlId::编辑框4, 0, 59},
+    {ControlId::SleepBeginHours, 0, 23},
+    {ControlId::SleepBeginMinutes, 0, 59},
+    {ControlId::SleepEndHours, 0, 23},
+    {ControlId::SleepEndMinutes, 0, 59},
 }};
 
 // The order in which the sleep check box enables or disables the boxes.
 inline constexpr std::array<ControlId, 4> kSleepFieldSwitchOrder{
-    ControlId::编辑框4, ControlId::编辑框2, ControlId::编辑框1, ControlId::编辑框3};
+    ControlId::SleepEndMinutes, ControlId::SleepBeginMinutes, ControlId::SleepBeginHours, ControlId::SleepEndHours};
 
 inline constexpr int kUpDownWidth = 18;
 

@@ -15,53 +15,21 @@
 #include "ControlTable.h"
 #include "RunningProgram.h"
 #include "TempFolder.h"
-#include "UniqueHandle.h"
+#include "Timing.h"
 
 namespace {
 
-using torvane::platform::UniqueHandle;
-
-double secondsBetween(LARGE_INTEGER from, LARGE_INTEGER to) {
-    LARGE_INTEGER frequency{};
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-HWND visibleWindowOf(DWORD processId) {
-    return torvane::testing::findVisibleWindow(processId, [](HWND) { return true; });
-}
+using torvane::testing::RunningProgram;
 
 // Milliseconds from CreateProcess to a visible top-level window of the new
 // process; the program is closed again afterwards. Negative on failure.
 double startUntilVisible(const std::wstring& executable) {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION started{};
-    std::wstring commandLine = L"\"" + executable + L"\"";
-    LARGE_INTEGER begin{};
-    QueryPerformanceCounter(&begin);
-    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started)) {
-        return -1;
-    }
-    const UniqueHandle process(started.hProcess);
-    const UniqueHandle thread(started.hThread);
-    HWND window = nullptr;
-    LARGE_INTEGER end{};
-    const ULONGLONG deadline = GetTickCount64() + 20000;
-    while ((window = visibleWindowOf(started.dwProcessId)) == nullptr && GetTickCount64() < deadline) {
-        Sleep(1);
-    }
-    QueryPerformanceCounter(&end);
-    if (window != nullptr) PostMessageW(window, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process.get(), 10000) != WAIT_OBJECT_0) TerminateProcess(process.get(), 1);
-    return window != nullptr ? 1000.0 * secondsBetween(begin, end) : -1;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const torvane::testing::Stopwatch stopwatch;
+    const RunningProgram program(executable, L"", 20000);
+    const double elapsed = stopwatch.milliseconds();
+    const bool shown = program.window() != nullptr;
+    program.close();
+    return shown ? elapsed : -1;
 }
 
 double peakMegabytes(HANDLE process) {
@@ -101,7 +69,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     char what[64];
     std::snprintf(what, sizeof what, "start-up to visible (median of %d)", repetitions);
-    printPair(what, "ms", median(ours), median(reference));
+    printPair(what, "ms", torvane::testing::median(ours), torvane::testing::median(reference));
     std::printf("%-34s %-15s %10.1f %-3s %-18s %10.1f %-3s\n", "  fastest, slowest", "Torvane.exe",
                 *std::min_element(ours.begin(), ours.end()), "ms", "",
                 *std::max_element(ours.begin(), ours.end()), "ms");
@@ -110,31 +78,25 @@ int wmain(int argc, wchar_t** argv) {
     // generation writes there.
     torvane::testing::TempFolder folder;
     CopyFileW(torvane.c_str(), folder.file(L"Torvane.exe").c_str(), FALSE);
-    torvane::testing::RunningProgram program(folder.file(L"Torvane.exe"));
+    const RunningProgram program(folder.file(L"Torvane.exe"));
     if (program.window() == nullptr) {
         std::fprintf(stderr, "Torvane.exe did not show its window\n");
         return 1;
     }
     WaitForInputIdle(program.process(), 5000);
     const double peakShown = peakMegabytes(program.process());
-    PostMessageW(program.control(torvane::ui::commandIdOf(torvane::ui::ControlId::按钮_生成)), BM_CLICK, 0, 0);
+    PostMessageW(program.control(torvane::ui::commandIdOf(torvane::ui::ControlId::GenerateButton)), BM_CLICK, 0, 0);
     const bool generated = program.takeMessage().has_value();
     const double peakGenerated = peakMegabytes(program.process());
 
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION started{};
-    std::wstring commandLine = L"\"" + minimal + L"\"";
     double peakMinimal = -1;
-    if (CreateProcessW(minimal.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                       &started)) {
-        const UniqueHandle process(started.hProcess);
-        const UniqueHandle thread(started.hThread);
-        torvane::testing::waitUntil([&] { return visibleWindowOf(started.dwProcessId) != nullptr; }, 20000);
-        WaitForInputIdle(process.get(), 5000);
-        peakMinimal = peakMegabytes(process.get());
-        TerminateProcess(process.get(), 0);
-        WaitForSingleObject(process.get(), 5000);
+    {
+        const RunningProgram minimalProgram(minimal, L"", 20000);
+        if (minimalProgram.window() != nullptr) {
+            WaitForInputIdle(minimalProgram.process(), 5000);
+            peakMinimal = peakMegabytes(minimalProgram.process());
+        }
+        minimalProgram.close();
     }
     printPair("peak working set, window shown", "MB", peakShown, peakMinimal);
     std::printf("%-34s %-15s %10.1f %-3s%s\n", "peak working set, after generating", "Torvane.exe", peakGenerated, "MB",

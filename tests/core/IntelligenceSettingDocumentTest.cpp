@@ -1,14 +1,27 @@
-#include "IntelligenceSettingDocument.h"
-
 #include <gtest/gtest.h>
 
-#include "DocumentTestSupport.h"
+#include "Documents.h"
+#include "ExpectedDocuments.h"
 
 namespace torvane {
 namespace {
 
 using testing::countOf;
-using testing::kExpectedPrologue;
+
+// The document for the three automatic actions and the four sleep texts.
+std::string intelligenceOf(bool lockScreen3GTo2G, bool timedBackgroundCleanup, bool timedSleep,
+                           const Text& beginHours, const Text& beginMinutes, const Text& endHours,
+                           const Text& endMinutes) {
+    GeneratorSettings settings;
+    settings.lockScreen3GTo2G = lockScreen3GTo2G;
+    settings.timedBackgroundCleanup = timedBackgroundCleanup;
+    settings.timedSleep = timedSleep;
+    settings.sleepBeginHours = beginHours;
+    settings.sleepBeginMinutes = beginMinutes;
+    settings.sleepEndHours = endHours;
+    settings.sleepEndMinutes = endMinutes;
+    return buildIntelligenceSetting(settings);
+}
 
 // The text between <real> and </real> for the n-th time (0 = begin, 1 = end).
 std::string realText(const std::string& document, int n) {
@@ -18,32 +31,14 @@ std::string realText(const std::string& document, int n) {
 }
 
 TEST(IntelligenceSettingDocument, InitialStateByteForByte) {
-    const std::string text = buildIntelligenceSetting(false, false, false, "0", "0", "6", "0");
-    EXPECT_EQ(text,
-              kExpectedPrologue +
-                  "<dict>\n"
-                  "\t<key>KBatteryDoctor_inSleepMode</key>\n\t<integer>0</integer>\n"
-                  "\t<key>LowBattery</key>\n\t<dict>\n"
-                  "\t\t<key>Enabled</key>\n\t\t<integer>0</integer>\n"
-                  "\t\t<key>Level</key>\n\t\t<integer>20</integer>\n\t</dict>\n"
-                  "\t<key>3G</key>\n\t<dict>\n"
-                  "\t\t<key>Delay</key>\n\t\t<integer>60</integer>\n"
-                  "\t\t<key>Enabled</key>\n\t\t<integer>0</integer>\n\t</dict>\r\n"
-                  "\t<key>Background</key>\n\t<dict>\n"
-                  "\t\t<key>Delay</key>\n\t\t<integer>600</integer>\n"
-                  "\t\t<key>Enabled</key>\n\t\t<integer>0</integer>\n\t</dict>\r\n"
-                  "\t<key>Sleep</key>\n\t<dict>\n"
-                  "\t\t<key>BeginTime</key>\n\t\t<real>0</real>\n"
-                  "\t\t<key>Enabled</key>\n\t\t<integer>0</integer>\n"
-                  "\t\t<key>EndTime</key>\n\t\t<real>21600</real>\n"
-                  "\t\t<key>OutState</key>\n\t\t<integer>-2</integer>\n\t</dict>\r\n"
-                  "</dict>\n</plist>");
+    const std::string text = intelligenceOf(false, false, false, "0", "0", "6", "0");
+    EXPECT_EQ(text, testing::kInitialIntelligenceSetting);
     EXPECT_EQ(text.size(), 832u);
 }
 
 TEST(IntelligenceSettingDocument, FlagsSelectTheirEnabledValues) {
-    const std::string allOn = buildIntelligenceSetting(true, true, true, "0", "0", "6", "0");
-    const std::string allOff = buildIntelligenceSetting(false, false, false, "0", "0", "6", "0");
+    const std::string allOn = intelligenceOf(true, true, true, "0", "0", "6", "0");
+    const std::string allOff = intelligenceOf(false, false, false, "0", "0", "6", "0");
     EXPECT_EQ(allOn.size(), allOff.size());
     const auto enabledValues = [](const std::string& text) {
         std::string values;
@@ -56,11 +51,11 @@ TEST(IntelligenceSettingDocument, FlagsSelectTheirEnabledValues) {
     // LowBattery stays off; 3G, Background and Sleep follow the flags.
     EXPECT_EQ(enabledValues(allOff), "0000");
     EXPECT_EQ(enabledValues(allOn), "0111");
-    EXPECT_EQ(enabledValues(buildIntelligenceSetting(false, true, false, "", "", "", "")), "0010");
+    EXPECT_EQ(enabledValues(intelligenceOf(false, true, false, "", "", "", "")), "0010");
 }
 
 TEST(IntelligenceSettingDocument, LineBreaksAreMixedAndTheTextHasNoFinalBreak) {
-    const std::string text = buildIntelligenceSetting(true, false, true, "22", "30", "7", "15");
+    const std::string text = intelligenceOf(true, false, true, "22", "30", "7", "15");
     EXPECT_EQ(countOf(text, '\r'), 3u);
     for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1)) {
         EXPECT_EQ(text[at + 1], '\n');
@@ -90,9 +85,9 @@ TEST(IntelligenceSettingDocument, SleepTimesAreSecondsOfTheDay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hours) + ":" + c.minutes);
         // The same computation fills the begin and the end, whatever the flags.
-        const std::string asBegin = buildIntelligenceSetting(false, false, false, c.hours,
+        const std::string asBegin = intelligenceOf(false, false, false, c.hours,
                                                              c.minutes, "6", "0");
-        const std::string asEnd = buildIntelligenceSetting(false, false, true, "23", "0",
+        const std::string asEnd = intelligenceOf(false, false, true, "23", "0",
                                                            c.hours, c.minutes);
         EXPECT_EQ(realText(asBegin, 0), c.seconds);
         EXPECT_EQ(realText(asEnd, 1), c.seconds);

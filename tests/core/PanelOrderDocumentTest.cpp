@@ -1,8 +1,7 @@
-#include "PanelOrderDocument.h"
-
 #include <gtest/gtest.h>
 
-#include "DocumentTestSupport.h"
+#include "Documents.h"
+#include "ExpectedDocuments.h"
 #include "SwitchCatalogue.h"
 
 namespace torvane {
@@ -14,22 +13,15 @@ using testing::kExpectedPrologue;
 const std::string kHeader = kExpectedPrologue + "<array>";
 const std::string kFooter = "\n</array>\n</plist>\n";
 
+std::string panelOrderOf(std::vector<Text> switchOrder) {
+    GeneratorSettings settings;
+    settings.switchOrder = std::move(switchOrder);
+    return buildPanelOrder(settings);
+}
+
 TEST(PanelOrderDocument, InitialOrderListsEveryIdentifierOnTheArrayLine) {
-    const std::string text = buildPanelOrder(SwitchCatalogue::initialLabels());
-    EXPECT_EQ(text,
-              kHeader +
-                  "\t<string>WiFi</string>\t<string>Data</string>\t<string>3G</string>"
-                  "\t<string>4G</string>\t<string>LTE</string>\t<string>KillBackground</string>"
-                  "\t<string>HomeButton</string>\t<string>Airplane</string>"
-                  "\t<string>Location</string>\t<string>DND</string>"
-                  "\t<string>Flashlight</string>\t<string>SleepButton</string>"
-                  "\t<string>Rotation</string>\t<string>Backlight</string>"
-                  "\t<string>AutoLock</string>\t<string>Mute</string>"
-                  "\t<string>ClearBadge</string>\t<string>VPN</string>"
-                  "\t<string>Hotspot</string>\t<string>Respring</string>"
-                  "\t<string>Reboot</string>\t<string>Shutdown</string>"
-                  "\t<string>Bluetooth</string>\t<string>Uicache</string>" +
-                  kFooter);
+    const std::string text = panelOrderOf(SwitchCatalogue::initialLabels());
+    EXPECT_EQ(text, testing::kInitialPanelOrder);
     EXPECT_EQ(text.size(), 788u);
     EXPECT_EQ(countOf(text, '\r'), 0u);
 }
@@ -46,9 +38,9 @@ TEST(PanelOrderDocument, EntriesFollowTheLabelsGiven) {
         {{"LTE", "LTE"}, "\t<string>LTE</string>\t<string>LTE</string>"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(buildPanelOrder(c.order), kHeader + c.entries + kFooter);
+        EXPECT_EQ(panelOrderOf(c.order), kHeader + c.entries + kFooter);
     }
-    EXPECT_EQ(buildPanelOrder({}).size(), 190u);
+    EXPECT_EQ(panelOrderOf({}).size(), 190u);
 }
 
 }  // namespace

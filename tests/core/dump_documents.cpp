@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "GenerationRun.h"
+#include "Documents.h"
 #include "UntouchedSettings.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "ControlTable.h"
 #include "GbkText.h"
-#include "GenerationRun.h"
+#include "ExpectedDocuments.h"
 #include "OutputWriter.h"
 #include "RunningProgram.h"
 #include "TempFolder.h"
-#include "UntouchedSettings.h"
+#include "Win32Resources.h"
 
 namespace torvane::testing {
 namespace {
@@ -18,7 +18,7 @@ using ui::ControlId;
 const std::wstring kSuccessText = L"文件生成成功\r\n请将生成的plist文件拷贝至/var/mobile/Library/kBatteryDoctorPro";
 const std::wstring kFailureText = L"文件生成失败，请联系作者";
 
-const wchar_t* const kFiles[] = {L"PanelOrder.plist", L"PanelSetting.plist", L"IntelligenceSetting.plist"};
+const auto& kFiles = kFileNames;
 
 class EndToEnd : public ::testing::Test {
 protected:
@@ -33,12 +33,12 @@ protected:
         return program;
     }
     static void pressGenerate(const RunningProgram& program) {
-        PostMessageW(program.control(ui::commandIdOf(ControlId::按钮_生成)), BM_CLICK, 0, 0);
+        PostMessageW(program.control(ui::commandIdOf(ControlId::GenerateButton)), BM_CLICK, 0, 0);
     }
     static void pressEscape(const RunningProgram& program) {
-        PostMessageW(program.control(ui::commandIdOf(ControlId::选择框_任务栏)), WM_KEYDOWN, VK_ESCAPE, 0);
+        PostMessageW(program.control(ui::commandIdOf(ControlId::ShowTaskBarBox)), WM_KEYDOWN, VK_ESCAPE, 0);
     }
-    std::string expected(std::size_t index) const { return buildDocuments(testing::untouchedSettings())[index].text; }
+    static const std::string& expected(std::size_t index) { return kInitialFiles[index].second; }
 
     TempFolder folder;
 };
@@ -127,7 +127,7 @@ TEST_F(EndToEnd, EscapeEndsWithExitCodeZeroAndWritesNothing) {
 TEST_F(EndToEnd, CreditLabelPressWithoutABrowserShowsNothingAndKeepsRunning) {
     const auto program = start();
     ASSERT_NE(program->window(), nullptr);
-    HWND const credit = program->control(ui::commandIdOf(ControlId::标签1));
+    HWND const credit = program->control(ui::commandIdOf(ControlId::CreditLabel));
     PostMessageW(credit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 5));
     PostMessageW(credit, WM_LBUTTONUP, 0, MAKELPARAM(10, 5));
     // Give the shell request time to fail; the program must neither end nor

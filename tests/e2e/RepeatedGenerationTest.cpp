@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "ControlTable.h"
-#include "GenerationRun.h"
+#include "ExpectedDocuments.h"
 #include "RunningProgram.h"
 #include "TempFolder.h"
-#include "UntouchedSettings.h"
 
 namespace torvane::testing {
 namespace {
 
-const wchar_t* const kFiles[] = {L"PanelOrder.plist", L"PanelSetting.plist", L"IntelligenceSetting.plist"};
+const auto& kFiles = kFileNames;
 
 // What can be counted of the running program from outside.
 struct Resources {
@@ -107,9 +106,8 @@ TEST(RepeatedGeneration, AHundredRunsWriteTheSameFilesAndLeakNothing) {
     ASSERT_TRUE(CopyFileW(builtProgramPath().c_str(), folder.file(L"Torvane.exe").c_str(), FALSE));
     RunningProgram program(folder.file(L"Torvane.exe"));
     ASSERT_NE(program.window(), nullptr) << "no main window appeared";
-    HWND const generate = program.control(ui::commandIdOf(ui::ControlId::按钮_生成));
+    HWND const generate = program.control(ui::commandIdOf(ui::ControlId::GenerateButton));
 
-    const DocumentSet expected = buildDocuments(testing::untouchedSettings());
     Resources atTen;
     const ULONGLONG start = GetTickCount64();
     for (int run = 1; run <= 100; ++run) {
@@ -120,7 +118,7 @@ TEST(RepeatedGeneration, AHundredRunsWriteTheSameFilesAndLeakNothing) {
         ASSERT_TRUE(shown.has_value()) << "no outcome box in run " << run;
         ASSERT_EQ(shown->text.substr(0, 6), L"文件生成成功") << "run " << run;
         for (std::size_t i = 0; i < 3; ++i) {
-            ASSERT_EQ(readFile(folder.file(kFiles[i])), expected[i].text) << "run " << run << " file " << i;
+            ASSERT_EQ(readFile(folder.file(kFiles[i])), kInitialFiles[i].second) << "run " << run << " file " << i;
         }
         // The box is gone once takeMessage returns; the main window is
         // enabled again before the next click can land.
@@ -139,7 +137,7 @@ TEST(RepeatedGeneration, AHundredRunsWriteTheSameFilesAndLeakNothing) {
     ASSERT_GT(atTen.windows, 30);
     expectFlat("windows of the process", static_cast<DWORD>(atTen.windows), static_cast<DWORD>(atHundred.windows));
 
-    PostMessageW(program.control(ui::commandIdOf(ui::ControlId::选择框_任务栏)), WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageW(program.control(ui::commandIdOf(ui::ControlId::ShowTaskBarBox)), WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(program.exitCode(), std::optional<DWORD>(0)) << "still closes normally";
 }
 

@@ -10,20 +10,18 @@
 #include <string>
 #include <string_view>
 
-#include "GenerationRun.h"
+#include "Documents.h"
 #include "NumberText.h"
 #include "SwitchCatalogue.h"
 
+#include "FuzzCheck.h"
+
 namespace {
+
+using torvane::fuzz::check;
 
 using torvane::GeneratorSettings;
 
-void check(bool condition, const char* what) {
-    if (!condition) {
-        fprintf(stderr, "invariant broken: %s\n", what);
-        abort();
-    }
-}
 
 bool isAscii(std::string_view text) {
     for (const char c : text) {

@@ -20,16 +20,13 @@
 
 #include "NumberText.h"
 
+#include "FuzzCheck.h"
+
 namespace {
 
-[[noreturn]] void fail(const char* what) {
-    fprintf(stderr, "invariant broken: %s\n", what);
-    abort();
-}
+using torvane::fuzz::check;
+using torvane::fuzz::fail;
 
-void check(bool condition, const char* what) {
-    if (!condition) fail(what);
-}
 
 void checkFolding(std::string_view in, std::string_view out) {
     check(out.size() <= in.size(), "folding grew the text");

@@ -16,11 +16,15 @@
 
 #include "NumberText.h"
 
+#include "FuzzCheck.h"
+
 namespace {
 
+using torvane::fuzz::fail;
+
 [[noreturn]] void fail(double value, const std::string& text, const char* what) {
-    fprintf(stderr, "%a -> \"%s\": %s\n", value, text.c_str(), what);
-    abort();
+    fprintf(stderr, "%a -> \"%s\": ", value, text.c_str());
+    fail(what);
 }
 
 // digits[0..keep) rounded half away from zero on digit `keep`; returns true on

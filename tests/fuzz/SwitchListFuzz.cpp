@@ -16,16 +16,14 @@
 #include "SwitchCatalogue.h"
 #include "SwitchListModel.h"
 
+#include "FuzzCheck.h"
+
 namespace {
+
+using torvane::fuzz::check;
 
 using torvane::MoveOutcome;
 
-void check(bool condition, const char* what) {
-    if (!condition) {
-        fprintf(stderr, "invariant broken: %s\n", what);
-        abort();
-    }
-}
 
 struct Expected {
     std::vector<std::string> labels;

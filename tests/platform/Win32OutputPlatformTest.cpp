@@ -11,6 +11,7 @@
 #include "TempFolder.h"
 #include "Waiting.h"
 #include "Win32OutputPlatform.h"
+#include "Win32Resources.h"
 
 namespace torvane::platform {
 namespace {
@@ -24,24 +25,26 @@ class Win32OutputPlatformTest : public ::testing::Test {
 protected:
     TempFolder folder;
     Win32OutputPlatform platform{folder.ansiPath()};
-    OutputWriter writer{platform};
-
-    Text ansiPath(const char* name) const { return folder.ansiPath() + "\\" + name; }
 };
 
 TEST_F(Win32OutputPlatformTest, ReplacesALongerFileWhole) {
     const std::wstring path = folder.file(L"PanelOrder.plist");
     ASSERT_TRUE(writeFile(path, std::string(5000, 'x')));
 
-    EXPECT_TRUE(writer.writeDocument(ansiPath("PanelOrder.plist"), "new text\n"));
+    EXPECT_TRUE(platform.replaceFile("PanelOrder.plist", "new text\n"));
     EXPECT_EQ(readFile(path), "new text\n");
+}
+
+TEST_F(Win32OutputPlatformTest, CreatesAMissingFile) {
+    EXPECT_TRUE(platform.replaceFile("IntelligenceSetting.plist", "abc"));
+    EXPECT_EQ(readFile(folder.file(L"IntelligenceSetting.plist")), "abc");
 }
 
 TEST_F(Win32OutputPlatformTest, EmptyTextGivesAnEmptyFile) {
     const std::wstring path = folder.file(L"empty.plist");
     ASSERT_TRUE(writeFile(path, "old"));
 
-    EXPECT_TRUE(writer.writeDocument(ansiPath("empty.plist"), ""));
+    EXPECT_TRUE(platform.replaceFile("empty.plist", ""));
     EXPECT_TRUE(fileExists(path));
     EXPECT_EQ(readFile(path), "");
 }
@@ -51,40 +54,44 @@ TEST_F(Win32OutputPlatformTest, ReadOnlyFileIsRefusedAndKept) {
     ASSERT_TRUE(writeFile(path, "old content"));
     ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
 
-    EXPECT_FALSE(writer.writeDocument(ansiPath("PanelOrder.plist"), "new"));
+    EXPECT_FALSE(platform.replaceFile("PanelOrder.plist", "new"));
     EXPECT_EQ(readFile(path), "old content");
 }
 
-TEST_F(Win32OutputPlatformTest, FileHeldOpenWithoutSharingIsRefused) {
+TEST_F(Win32OutputPlatformTest, FileHeldOpenWithoutSharingIsRefusedAndKept) {
     const std::wstring path = folder.file(L"PanelSetting.plist");
     ASSERT_TRUE(writeFile(path, "held"));
-    const UniqueHandle held(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    ASSERT_TRUE(held.valid());
-
-    EXPECT_FALSE(writer.writeDocument(ansiPath("PanelSetting.plist"), "new"));
-}
-
-TEST_F(Win32OutputPlatformTest, OpenFileAdmitsNoSecondOpenerUntilClosed) {
-    const std::wstring path = folder.file(L"a.plist");
-    const std::optional<OutputPlatform::FileToken> file = platform.openForReplace(ansiPath("a.plist"));
-    ASSERT_TRUE(file.has_value());
     {
-        const UniqueHandle second(CreateFileW(path.c_str(), GENERIC_READ,
-                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                              nullptr, OPEN_EXISTING, 0, nullptr));
-        EXPECT_FALSE(second.valid());
-        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+        const UniqueHandle held(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(held.valid());
+        EXPECT_FALSE(platform.replaceFile("PanelSetting.plist", "new"));
     }
-    EXPECT_TRUE(platform.writeAll(*file, "abc"));
-    EXPECT_TRUE(platform.close(*file));
-    EXPECT_FALSE(platform.close(*file)) << "a closed file is no longer known";
-    EXPECT_EQ(readFile(path), "abc");
+    EXPECT_EQ(readFile(path), "held");
 }
 
 TEST_F(Win32OutputPlatformTest, MissingFolderIsNotCreated) {
-    const Text path = folder.ansiPath() + "\\missing\\PanelOrder.plist";
-    EXPECT_FALSE(writer.writeDocument(path, "text"));
+    Win32OutputPlatform inMissing(folder.ansiPath() + "\\missing");
+    EXPECT_FALSE(inMissing.replaceFile("PanelOrder.plist", "text"));
     EXPECT_FALSE(fileExists(folder.file(L"missing")));
+}
+
+TEST_F(Win32OutputPlatformTest, UnknownFolderWritesNothingAnywhere) {
+    SetCurrentDirectoryW(folder.path().c_str());
+    Win32OutputPlatform unknown(std::nullopt);
+    EXPECT_FALSE(unknown.replaceFile("PanelOrder.plist", "text"));
+    EXPECT_FALSE(fileExists(folder.file(L"PanelOrder.plist"))) << "not in the current directory either";
+}
+
+// A device that takes the open but refuses every byte: the write fails, the
+// file is still closed, and the failure is reported.
+TEST(Win32OutputPlatform, FailedWriteIsReported) {
+    {
+        const UniqueHandle probe(CreateFileW(L"Z:\\dev\\full", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!probe) GTEST_SKIP() << "no full device to write to: error " << GetLastError();
+    }
+    Win32OutputPlatform devices(Text("Z:\\dev"));
+    EXPECT_FALSE(devices.replaceFile("full", "bytes that cannot land"));
+    EXPECT_TRUE(devices.replaceFile("full", "")) << "opened and closed without a write";
 }
 
 // The box is task-modal and blocks its caller, so it is shown on a thread of

@@ -3,8 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "GenerationRun.h"
+#include "Clipboard.h"
+#include "Documents.h"
 #include "OutputWriter.h"
+#include "Timing.h"
 #include "UntouchedSettings.h"
 #include "WindowFixture.h"
 
@@ -12,36 +14,6 @@ namespace torvane::ui {
 namespace {
 
 constexpr double kResponsiveMs = 1000.0;
-
-double millisecondsSince(LARGE_INTEGER start) {
-    LARGE_INTEGER now{}, frequency{};
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-LARGE_INTEGER now() {
-    LARGE_INTEGER at{};
-    QueryPerformanceCounter(&at);
-    return at;
-}
-
-// What a user's copy puts on the clipboard.
-bool copyToClipboard(HWND owner, const std::wstring& text) {
-    if (!OpenClipboard(owner)) return false;
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL const memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    bool placed = false;
-    if (memory != nullptr) {
-        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-        GlobalUnlock(memory);
-        placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;  // the clipboard owns it now
-        if (!placed) GlobalFree(memory);
-    }
-    CloseClipboard();
-    return placed;
-}
 
 bool isAscii(const std::string& text) {
     for (const char c : text) {
@@ -83,18 +55,18 @@ protected:
         HWND const edit = control(box);
         EXPECT_TRUE(focusOn(box));
         SendMessageW(edit, EM_SETSEL, 0, -1);
-        EXPECT_TRUE(copyToClipboard(window.handle(), text));
-        const LARGE_INTEGER start = now();
+        EXPECT_TRUE(testing::copyToClipboard(window.handle(), text));
+        const testing::Stopwatch stopwatch;
         SendMessageW(edit, WM_PASTE, 0, 0);
         UpdateWindow(edit);
-        return millisecondsSince(start);
+        return stopwatch.milliseconds();
     }
 
     // The whole generation run of a click, message box faked.
     double generate() {
-        const LARGE_INTEGER start = now();
-        SendMessageW(control(ControlId::按钮_生成), BM_CLICK, 0, 0);
-        return millisecondsSince(start);
+        const testing::Stopwatch stopwatch;
+        SendMessageW(control(ControlId::GenerateButton), BM_CLICK, 0, 0);
+        return stopwatch.milliseconds();
     }
 
     // What the run must have read: the boxes' texts through the program's
@@ -102,15 +74,15 @@ protected:
     GeneratorSettings settingsFromTheBoxes() const {
         GeneratorSettings settings = testing::untouchedSettings();
         settings.timedSleep = true;
-        settings.sleepBeginHours = platform::wideToGbk(textOf(ControlId::编辑框1));
-        settings.sleepBeginMinutes = platform::wideToGbk(textOf(ControlId::编辑框2));
-        settings.sleepEndHours = platform::wideToGbk(textOf(ControlId::编辑框3));
-        settings.sleepEndMinutes = platform::wideToGbk(textOf(ControlId::编辑框4));
+        settings.sleepBeginHours = platform::wideToGbk(textOf(ControlId::SleepBeginHours));
+        settings.sleepBeginMinutes = platform::wideToGbk(textOf(ControlId::SleepBeginMinutes));
+        settings.sleepEndHours = platform::wideToGbk(textOf(ControlId::SleepEndHours));
+        settings.sleepEndMinutes = platform::wideToGbk(textOf(ControlId::SleepEndMinutes));
         return settings;
     }
 
     const std::string& written(std::string_view fileName) {
-        return output.files["C:\\Tools\\" + std::string(fileName)];
+        return output.files[std::string(fileName)];
     }
 
     void expectDocumentsFor(const GeneratorSettings& settings) {
@@ -145,13 +117,13 @@ TEST_F(HostileInput, PastedTextsGenerateWhatTheCoreBuildsForTheBoxText) {
     };
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(c.name);
-        double pasteMs = paste(ControlId::编辑框1, c.pasted);
+        double pasteMs = paste(ControlId::SleepBeginHours, c.pasted);
         if (pasteMs >= kResponsiveMs) {
             // A machine busy elsewhere can stall one paste; a slow control
             // stalls the second as well.
-            pasteMs = std::min(pasteMs, paste(ControlId::编辑框1, c.pasted));
+            pasteMs = std::min(pasteMs, paste(ControlId::SleepBeginHours, c.pasted));
         }
-        const std::wstring box = textOf(ControlId::编辑框1);
+        const std::wstring box = textOf(ControlId::SleepBeginHours);
         if (c.pasted.find(L'\n') == std::wstring::npos) {
             EXPECT_EQ(box.size(), c.pasted.size()) << "the paste did not land whole";
             EXPECT_TRUE(box == c.pasted);
@@ -173,10 +145,10 @@ TEST_F(HostileInput, PastedTextsGenerateWhatTheCoreBuildsForTheBoxText) {
     }
 
     // Still working: an ordinary text, typed this time, gives ordinary files.
-    ASSERT_TRUE(focusOn(ControlId::编辑框1));
-    SetWindowTextW(control(ControlId::编辑框1), L"");
+    ASSERT_TRUE(focusOn(ControlId::SleepBeginHours));
+    SetWindowTextW(control(ControlId::SleepBeginHours), L"");
     testing::typeText(L"22");
-    ASSERT_TRUE(waitFor([&] { return textOf(ControlId::编辑框1) == L"22"; }));
+    ASSERT_TRUE(waitFor([&] { return textOf(ControlId::SleepBeginHours) == L"22"; }));
     generate();
     GeneratorSettings expected = testing::untouchedSettings();
     expected.timedSleep = true;
@@ -188,11 +160,11 @@ TEST_F(HostileInput, PastedTextsGenerateWhatTheCoreBuildsForTheBoxText) {
 // The other three boxes carry the same unlimited length as the one pasted into
 // above (a million-character paste into each costs seconds under Wine).
 TEST_F(HostileInput, EveryBoxTakesMoreThanTheDefaultThirtyThousand) {
-    for (const ControlId box : {ControlId::编辑框1, ControlId::编辑框2, ControlId::编辑框3, ControlId::编辑框4}) {
+    for (const ControlId box : {ControlId::SleepBeginHours, ControlId::SleepBeginMinutes, ControlId::SleepEndHours, ControlId::SleepEndMinutes}) {
         EXPECT_GE(SendMessageW(control(box), EM_GETLIMITTEXT, 0, 0), 1000000) << "box " << indexOf(box);
     }
-    paste(ControlId::编辑框4, millionBlanksThen(L"30"));
-    EXPECT_EQ(GetWindowTextLengthW(control(ControlId::编辑框4)), 1000000);
+    paste(ControlId::SleepEndMinutes, millionBlanksThen(L"30"));
+    EXPECT_EQ(GetWindowTextLengthW(control(ControlId::SleepEndMinutes)), 1000000);
     generate();
     expectDocumentsFor(settingsFromTheBoxes());
 }

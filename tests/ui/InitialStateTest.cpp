@@ -1,9 +1,8 @@
-#include "GenerationRun.h"
 #include "ListViewSwitchList.h"
 #include "SwitchCatalogue.h"
 #include "UntouchedSettings.h"
-#include "WindowControlStates.h"
 #include "WindowFixture.h"
+#include "WindowSettings.h"
 
 namespace torvane::ui {
 namespace {
@@ -25,15 +24,18 @@ void expectSameSettings(const GeneratorSettings& actual, const GeneratorSettings
 }
 
 TEST_F(InitialState, ChecksRadiosAndSleepFieldsStartAsDescribed) {
-    EXPECT_TRUE(isChecked(ControlId::选择框_任务栏));
-    for (const ControlId id : {ControlId::选择框_电池, ControlId::选择框_自动切换, ControlId::选择框_自动清理,
-                               ControlId::选择框_自动睡眠, ControlId::单选框_单行}) {
-        EXPECT_FALSE(isChecked(id)) << specOf(id).name;
+    EXPECT_TRUE(isChecked(ControlId::ShowTaskBarBox));
+    for (const ControlId id : {ControlId::BatteryCalloutBox, ControlId::LockScreen3GTo2GBox,
+                               ControlId::TimedBackgroundCleanupBox, ControlId::TimedSleepBox,
+                               ControlId::SingleRowRadio}) {
+        EXPECT_FALSE(isChecked(id)) << rowOf(id).designerName;
     }
-    EXPECT_TRUE(isChecked(ControlId::单选框_多行));
+    EXPECT_TRUE(isChecked(ControlId::MultiRowRadio));
 
-    const std::pair<ControlId, const wchar_t*> fields[] = {
-        {ControlId::编辑框1, L"0"}, {ControlId::编辑框2, L"0"}, {ControlId::编辑框3, L"6"}, {ControlId::编辑框4, L"0"}};
+    const std::pair<ControlId, const wchar_t*> fields[] = {{ControlId::SleepBeginHours, L"0"},
+                                                           {ControlId::SleepBeginMinutes, L"0"},
+                                                           {ControlId::SleepEndHours, L"6"},
+                                                           {ControlId::SleepEndMinutes, L"0"}};
     for (const auto& [id, text] : fields) {
         EXPECT_EQ(textOf(id), text);
         EXPECT_FALSE(IsWindowEnabled(control(id)));
@@ -43,11 +45,11 @@ TEST_F(InitialState, ChecksRadiosAndSleepFieldsStartAsDescribed) {
         EXPECT_EQ(start, 0u) << "caret at the start, nothing selected";
         EXPECT_EQ(end, 0u);
     }
-    EXPECT_EQ(GetFocus(), control(ControlId::选择框_任务栏));
+    EXPECT_EQ(GetFocus(), control(ControlId::ShowTaskBarBox));
 }
 
 TEST_F(InitialState, SwitchListHoldsTheCatalogueWithNothingSelected) {
-    const ListViewSwitchList list(control(ControlId::超级列表框1));
+    const ListViewSwitchList list(control(ControlId::SwitchList));
     ASSERT_EQ(list.itemCount(), 24u);
     const auto& entries = SwitchCatalogue::entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -58,20 +60,56 @@ TEST_F(InitialState, SwitchListHoldsTheCatalogueWithNothingSelected) {
 }
 
 TEST_F(InitialState, GenerationReadsTheUntouchedWindow) {
-    const ListViewSwitchList list(control(ControlId::超级列表框1));
-    const WindowControlStates states(list, [this](ControlId id) { return control(id); });
-    expectSameSettings(readSettings(states), testing::untouchedSettings());
+    expectSameSettings(readSettings([this](ControlId id) { return control(id); }), testing::untouchedSettings());
+}
+
+// One option at a time, and four different sleep texts: an option or a text
+// read into another field's place shows.
+TEST_F(InitialState, EachControlIsReadIntoItsOwnField) {
+    struct Case {
+        ControlId clicked;  // from the untouched window
+        bool GeneratorSettings::*field;
+        bool value;
+    };
+    const Case cases[] = {
+        {ControlId::BatteryCalloutBox, &GeneratorSettings::batteryCallout, true},
+        {ControlId::SingleRowRadio, &GeneratorSettings::singleRow, true},
+        {ControlId::ShowTaskBarBox, &GeneratorSettings::showTaskBar, false},
+        {ControlId::LockScreen3GTo2GBox, &GeneratorSettings::lockScreen3GTo2G, true},
+        {ControlId::TimedBackgroundCleanupBox, &GeneratorSettings::timedBackgroundCleanup, true},
+        {ControlId::TimedSleepBox, &GeneratorSettings::timedSleep, true},
+    };
+    const ControlLookup lookup = [this](ControlId id) { return control(id); };
+    const std::pair<ControlId, const wchar_t*> texts[] = {{ControlId::SleepBeginHours, L"1"},
+                                                          {ControlId::SleepBeginMinutes, L"2"},
+                                                          {ControlId::SleepEndHours, L"3"},
+                                                          {ControlId::SleepEndMinutes, L"4"}};
+    for (const auto& [id, text] : texts) SetWindowTextW(control(id), text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rowOf(c.clicked).designerName);
+        SendMessageW(control(c.clicked), BM_CLICK, 0, 0);
+        GeneratorSettings expected = testing::untouchedSettings();
+        expected.*c.field = c.value;
+        expected.sleepBeginHours = "1";
+        expected.sleepBeginMinutes = "2";
+        expected.sleepEndHours = "3";
+        expected.sleepEndMinutes = "4";
+        expectSameSettings(readSettings(lookup), expected);
+        // Back to the untouched options for the next case.
+        SendMessageW(control(c.clicked == ControlId::SingleRowRadio ? ControlId::MultiRowRadio : c.clicked),
+                     BM_CLICK, 0, 0);
+    }
 }
 
 // A changed window reads back as changed: options, row mode, a disabled edit
-// box's text and a moved row.
+// box's text and a moved row; the selection plays no part.
 TEST_F(InitialState, GenerationReadsChangedControls) {
-    SendMessageW(control(ControlId::选择框_电池), BM_CLICK, 0, 0);
-    SendMessageW(control(ControlId::单选框_单行), BM_CLICK, 0, 0);
-    SendMessageW(control(ControlId::选择框_任务栏), BM_CLICK, 0, 0);
-    SendMessageW(control(ControlId::选择框_自动清理), BM_CLICK, 0, 0);
-    SetWindowTextW(control(ControlId::编辑框3), L"２3");  // a full-width digit goes through as GBK
-    ListViewSwitchList list(control(ControlId::超级列表框1));
+    SendMessageW(control(ControlId::BatteryCalloutBox), BM_CLICK, 0, 0);
+    SendMessageW(control(ControlId::SingleRowRadio), BM_CLICK, 0, 0);
+    SendMessageW(control(ControlId::ShowTaskBarBox), BM_CLICK, 0, 0);
+    SendMessageW(control(ControlId::TimedBackgroundCleanupBox), BM_CLICK, 0, 0);
+    SetWindowTextW(control(ControlId::SleepEndHours), L"２3");  // a full-width digit goes through as GBK
+    ListViewSwitchList list(control(ControlId::SwitchList));
     list.selectItem(1);
     ASSERT_EQ(list.moveSelectedUp(), MoveOutcome::Moved);
 
@@ -82,8 +120,10 @@ TEST_F(InitialState, GenerationReadsChangedControls) {
     expected.showTaskBar = false;
     expected.timedBackgroundCleanup = true;
     expected.sleepEndHours = "\xA3\xB2" "3";
-    const WindowControlStates states(list, [this](ControlId id) { return control(id); });
-    expectSameSettings(readSettings(states), expected);
+    const ControlLookup lookup = [this](ControlId id) { return control(id); };
+    expectSameSettings(readSettings(lookup), expected);
+    list.selectItem(9);
+    expectSameSettings(readSettings(lookup), expected);
 }
 
 }  // namespace

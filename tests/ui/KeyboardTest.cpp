@@ -1,8 +1,9 @@
+#include <algorithm>
 #include <vector>
 
+#include "Documents.h"
+#include "ExpectedDocuments.h"
 #include "KeyboardNavigation.h"
-#include "GenerationRun.h"
-#include "UntouchedSettings.h"
 #include "WindowFixture.h"
 
 namespace torvane::ui {
@@ -11,43 +12,48 @@ namespace {
 using Keyboard = WindowFixture;
 using Id = ControlId;
 
-TEST(FocusOrder, FollowsTheKeysWithEqualKeysInReverseTableOrder) {
-    const std::vector<ControlId> expected{
-        Id::选择框_任务栏, Id::按钮_生成, Id::选择框_自动睡眠, Id::编辑框1, Id::编辑框2,    Id::编辑框3,
-        Id::编辑框4,        Id::选择框_自动切换, Id::选择框_自动清理, Id::单选框_单行, Id::单选框_多行,
-        Id::选择框_电池, Id::按钮_上移,        Id::按钮_下移};
-    EXPECT_EQ(focusOrder(), expected);
-}
-
-// Pressing Tab (or Shift+Tab) once from every stop walks the whole order.
-void expectCycle(Keyboard& test, const std::vector<ControlId>& order, bool forward) {
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const ControlId from = order[i];
-        const ControlId to = forward ? order[(i + 1) % order.size()] : order[(i + order.size() - 1) % order.size()];
-        ASSERT_TRUE(test.focusOn(from));
-        testing::pressKey(VK_TAB, !forward);
-        EXPECT_TRUE(test.waitFor([&] { return GetFocus() == test.window.control(to); }))
-            << (forward ? "Tab" : "Shift+Tab") << " from " << specOf(from).name << " should reach " << specOf(to).name;
+// The written-out order is what the focus keys of the table give: keys
+// ascending, equal keys in reverse table order.
+TEST(FocusOrder, IsWhatTheFocusKeysAndTheTableOrderGive) {
+    std::vector<const ControlRow*> stops;
+    for (const ControlRow& row : controlTable()) {
+        if (row.focusKey) stops.push_back(&row);
     }
+    std::sort(stops.begin(), stops.end(), [](const ControlRow* a, const ControlRow* b) {
+        return *a->focusKey != *b->focusKey ? *a->focusKey < *b->focusKey : indexOf(a->id) > indexOf(b->id);
+    });
+    std::vector<ControlId> fromKeys;
+    for (const ControlRow* row : stops) fromKeys.push_back(row->id);
+    EXPECT_EQ(fromKeys, std::vector<ControlId>(kFocusOrder.begin(), kFocusOrder.end()));
+    EXPECT_EQ(focusOrder(), fromKeys);
 }
 
-TEST_F(Keyboard, TabAndShiftTabFollowTheFocusOrderWithFieldsDisabled) {
-    const std::vector<ControlId> order{Id::选择框_任务栏,     Id::按钮_生成, Id::选择框_自动睡眠,
-                                       Id::选择框_自动切换,  Id::选择框_自动清理, Id::单选框_单行,
-                                       Id::单选框_多行,    Id::选择框_电池,   Id::按钮_上移,
-                                       Id::按钮_下移};
-    expectCycle(*this, order, true);
-    expectCycle(*this, order, false);
-}
+bool isSleepField(ControlId id) { return rowOf(id).kind == ControlKind::EditBox; }
 
-TEST_F(Keyboard, TabAndShiftTabReachTheEnabledSleepFields) {
-    ASSERT_TRUE(enableSleepFields());
-    const std::vector<ControlId> order{Id::选择框_任务栏, Id::按钮_生成, Id::选择框_自动睡眠, Id::编辑框1,
-                                       Id::编辑框2,        Id::编辑框3,          Id::编辑框4,          Id::选择框_自动切换,
-                                       Id::选择框_自动清理, Id::单选框_单行, Id::单选框_多行, Id::选择框_电池,
-                                       Id::按钮_上移,     Id::按钮_下移};
-    expectCycle(*this, order, true);
-    expectCycle(*this, order, false);
+// Pressing Tab (or Shift+Tab) once from every stop walks the whole order;
+// the sleep fields are stops only while enabled.
+TEST_F(Keyboard, TabAndShiftTabFollowTheFocusOrder) {
+    for (const bool fieldsEnabled : {false, true}) {
+        if (fieldsEnabled) {
+            ASSERT_TRUE(enableSleepFields());
+        }
+        std::vector<ControlId> order;
+        for (const ControlId id : kFocusOrder) {
+            if (fieldsEnabled || !isSleepField(id)) order.push_back(id);
+        }
+        ASSERT_EQ(order.size(), fieldsEnabled ? 14u : 10u);
+        for (const bool forward : {true, false}) {
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                const ControlId from = order[i];
+                const ControlId to = order[(i + (forward ? 1 : order.size() - 1)) % order.size()];
+                ASSERT_TRUE(focusOn(from));
+                testing::pressKey(VK_TAB, !forward);
+                EXPECT_TRUE(waitFor([&] { return GetFocus() == control(to); }))
+                    << (forward ? "Tab" : "Shift+Tab") << " from " << rowOf(from).designerName << " should reach "
+                    << rowOf(to).designerName << (fieldsEnabled ? " (sleep fields enabled)" : "");
+            }
+        }
+    }
 }
 
 TEST_F(Keyboard, SwitchListIsNoStopButEntersTheOrderByTableNumber) {
@@ -55,21 +61,21 @@ TEST_F(Keyboard, SwitchListIsNoStopButEntersTheOrderByTableNumber) {
         if (fieldsEnabled) {
             ASSERT_TRUE(enableSleepFields());
         }
-        ASSERT_TRUE(focusOn(Id::超级列表框1));
+        ASSERT_TRUE(focusOn(Id::SwitchList));
         testing::pressKey(VK_TAB);
-        EXPECT_TRUE(waitFor([&] { return GetFocus() == control(Id::单选框_单行); }));
-        ASSERT_TRUE(focusOn(Id::超级列表框1));
+        EXPECT_TRUE(waitFor([&] { return GetFocus() == control(Id::SingleRowRadio); }));
+        ASSERT_TRUE(focusOn(Id::SwitchList));
         testing::pressKey(VK_TAB, true);
-        EXPECT_TRUE(waitFor([&] { return GetFocus() == control(Id::选择框_自动清理); }));
+        EXPECT_TRUE(waitFor([&] { return GetFocus() == control(Id::TimedBackgroundCleanupBox); }));
     }
 }
 
 TEST(FocusRules, ControlBeforeEveryStopEntersAtTheEnds) {
     const auto all = [](ControlId) { return true; };
-    EXPECT_EQ(nextFocusStop(Id::标签12, true, all), Id::选择框_任务栏);
-    EXPECT_EQ(nextFocusStop(Id::标签12, false, all), Id::按钮_下移);
-    EXPECT_EQ(nextFocusStop(Id::标签11, true, all), std::optional<ControlId>(Id::选择框_任务栏));
-    EXPECT_EQ(nextFocusStop(Id::选择框_任务栏, true, [](ControlId) { return false; }), std::nullopt);
+    EXPECT_EQ(nextFocusStop(Id::RecommendationLabel, true, all), Id::ShowTaskBarBox);
+    EXPECT_EQ(nextFocusStop(Id::RecommendationLabel, false, all), Id::MoveDownButton);
+    EXPECT_EQ(nextFocusStop(Id::BatteryCalloutLabel, true, all), std::optional<ControlId>(Id::ShowTaskBarBox));
+    EXPECT_EQ(nextFocusStop(Id::ShowTaskBarBox, true, [](ControlId) { return false; }), std::nullopt);
 }
 
 struct ArrowCase {
@@ -80,39 +86,38 @@ struct ArrowCase {
 
 TEST_F(Keyboard, ArrowsOnARadioButtonSelectTheOtherAndWrap) {
     const ArrowCase cases[] = {
-        {VK_RIGHT, Id::单选框_多行, Id::单选框_单行}, {VK_DOWN, Id::单选框_单行, Id::单选框_多行},
-        {VK_LEFT, Id::单选框_多行, Id::单选框_单行},  {VK_UP, Id::单选框_单行, Id::单选框_多行},
+        {VK_RIGHT, Id::MultiRowRadio, Id::SingleRowRadio}, {VK_DOWN, Id::SingleRowRadio, Id::MultiRowRadio},
+        {VK_LEFT, Id::MultiRowRadio, Id::SingleRowRadio},  {VK_UP, Id::SingleRowRadio, Id::MultiRowRadio},
     };
     for (const ArrowCase& c : cases) {
         ASSERT_TRUE(focusOn(c.from));
         testing::pressKey(c.key);
         ASSERT_TRUE(waitFor([&] { return GetFocus() == control(c.to) && isChecked(c.to); }))
-            << "key " << c.key << " from " << specOf(c.from).name;
+            << "key " << c.key << " from " << rowOf(c.from).designerName;
         EXPECT_FALSE(isChecked(c.from));
     }
 }
 
 TEST_F(Keyboard, EnterOnTheGenerateButtonDoesNothingAndSpaceGenerates) {
-    ASSERT_TRUE(focusOn(Id::按钮_生成));
+    ASSERT_TRUE(focusOn(Id::GenerateButton));
     testing::pressKey(VK_RETURN);
     settle();
     settle();
     EXPECT_TRUE(output.calls.empty());
-    EXPECT_EQ(GetFocus(), control(Id::按钮_生成));
+    EXPECT_EQ(GetFocus(), control(Id::GenerateButton));
 
     testing::pressKey(VK_SPACE);
     ASSERT_TRUE(waitFor([&] { return output.messages.size() == 1; }));
     EXPECT_EQ(output.messages[0].second, Text(kSuccessMessage));
-    const DocumentSet expected = buildDocuments(testing::untouchedSettings());
     ASSERT_EQ(output.files.size(), 3u);
-    for (const Document& document : expected) {
-        EXPECT_EQ(output.files.at("C:\\Tools\\" + std::string(document.fileName)), document.text);
+    for (const auto& [name, text] : testing::kInitialFiles) {
+        EXPECT_EQ(output.files.at(name), text) << name;
     }
 }
 
 TEST_F(Keyboard, WindowRemembersTheFocusWhenReactivated) {
     ASSERT_TRUE(enableSleepFields());
-    ASSERT_TRUE(focusOn(Id::编辑框3));
+    ASSERT_TRUE(focusOn(Id::SleepEndHours));
 
     const platform::UniqueWindow other(CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
                                                        200, 100, nullptr, nullptr, nullptr, nullptr));
@@ -121,13 +126,13 @@ TEST_F(Keyboard, WindowRemembersTheFocusWhenReactivated) {
     SetFocus(other.get());
 
     SetForegroundWindow(window.handle());
-    EXPECT_TRUE(waitFor([&] { return GetFocus() == control(Id::编辑框3); }));
+    EXPECT_TRUE(waitFor([&] { return GetFocus() == control(Id::SleepEndHours); }));
 }
 
 class EscapeCloses : public Keyboard, public ::testing::WithParamInterface<ControlId> {};
 
 TEST_P(EscapeCloses, FromTheFocusedControl) {
-    if (GetParam() == Id::编辑框2) {
+    if (GetParam() == Id::SleepBeginMinutes) {
         ASSERT_TRUE(enableSleepFields());
     }
     ASSERT_TRUE(focusOn(GetParam()));
@@ -137,8 +142,8 @@ TEST_P(EscapeCloses, FromTheFocusedControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, EscapeCloses,
-                         ::testing::Values(Id::选择框_任务栏, Id::超级列表框1, Id::编辑框2, Id::按钮_生成,
-                                           Id::单选框_多行));
+                         ::testing::Values(Id::ShowTaskBarBox, Id::SwitchList, Id::SleepBeginMinutes, Id::GenerateButton,
+                                           Id::MultiRowRadio));
 
 }  // namespace
 }  // namespace torvane::ui

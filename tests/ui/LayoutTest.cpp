@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "LabelControl.h"
+#include "LabelPicture.h"
 #include "SleepFields.h"
 #include "WindowFixture.h"
 
@@ -44,7 +45,7 @@ TEST_F(Layout, WindowIsCentredFixedAndTitled) {
     EXPECT_FALSE(exStyleOf(main) & WS_EX_TOPMOST);
     EXPECT_EQ(GetMenu(main), nullptr);
     EXPECT_EQ(GetWindow(main, GW_OWNER), nullptr);
-    EXPECT_EQ(windowText(main), L"Torvane1.6byQuorvash");
+    EXPECT_EQ(platform::windowText(main), L"Torvane1.6byQuorvash");
 }
 
 TEST_F(Layout, IconsAreTheThirtyTwoAndSixteenPixelImages) {
@@ -63,73 +64,98 @@ TEST_F(Layout, IconsAreTheThirtyTwoAndSixteenPixelImages) {
     }
 }
 
+// What every control of a kind must be, written out apart from the program's
+// own creation code.
+struct KindExpectation {
+    ControlKind kind;
+    const wchar_t* className;
+    LONG_PTR typeMask;  // the bits of `type` that must match exactly
+    LONG_PTR type;
+};
+const KindExpectation kKinds[] = {
+    {ControlKind::CheckBox, L"Button", BS_TYPEMASK, BS_AUTOCHECKBOX},
+    {ControlKind::RadioButton, L"Button", BS_TYPEMASK, BS_AUTORADIOBUTTON},
+    {ControlKind::PushButton, L"Button", BS_TYPEMASK, BS_PUSHBUTTON},  // no default button
+    {ControlKind::GroupBox, L"Button", BS_TYPEMASK, BS_GROUPBOX},
+    {ControlKind::EditBox, L"Edit", ES_CENTER | ES_AUTOHSCROLL | ES_MULTILINE | ES_NOHIDESEL,
+     ES_CENTER | ES_AUTOHSCROLL},
+    {ControlKind::Label, kLabelClassName, 0, 0},
+    {ControlKind::ListView, L"SysListView32", LVS_TYPEMASK, LVS_REPORT},
+};
+
+const KindExpectation& expectationOf(ControlKind kind) {
+    return *std::find_if(std::begin(kKinds), std::end(kKinds),
+                         [kind](const KindExpectation& e) { return e.kind == kind; });
+}
+
 // Places in the parent's client area, classes and style bits of every control.
 TEST_F(Layout, EveryControlHasItsPlaceKindAndStyle) {
-    for (const ControlSpec& spec : controlTable()) {
-        SCOPED_TRACE(std::string(spec.name));
-        HWND const c = control(spec.id);
+    for (const ControlRow& row : controlTable()) {
+        SCOPED_TRACE(std::string(row.designerName));
+        HWND const c = control(row.id);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(GetParent(c), spec.parent ? control(*spec.parent) : window.handle());
+        EXPECT_EQ(GetParent(c), row.parent ? control(*row.parent) : window.handle());
         const RECT rect = rectInParent(c);
-        EXPECT_EQ(rect.left, spec.left);
-        EXPECT_EQ(rect.top, spec.top);
-        EXPECT_EQ(rect.right - rect.left, spec.width);
-        EXPECT_EQ(rect.bottom - rect.top, spec.height);
+        EXPECT_EQ(rect.left, row.left);
+        EXPECT_EQ(rect.top, row.top);
+        EXPECT_EQ(rect.right - rect.left, row.width);
+        EXPECT_EQ(rect.bottom - rect.top, row.height);
 
         const LONG_PTR style = styleOf(c);
         EXPECT_TRUE(style & WS_VISIBLE);
         EXPECT_TRUE(style & WS_CLIPSIBLINGS);
         // Radio buttons are left out: the platform moves WS_TABSTOP to the
         // checked one of a group, and the window's own focus order ignores it.
-        if (spec.kind != ControlKind::RadioButton) {
-            EXPECT_EQ((style & WS_TABSTOP) != 0, spec.focusKey.has_value());
+        if (row.kind != ControlKind::RadioButton) {
+            EXPECT_EQ((style & WS_TABSTOP) != 0, row.focusKey.has_value());
         }
-        switch (spec.kind) {
-        case ControlKind::CheckBox:
-            EXPECT_EQ(classOf(c), L"Button");
-            EXPECT_EQ(style & BS_TYPEMASK, BS_AUTOCHECKBOX);
-            break;
-        case ControlKind::RadioButton:
-            EXPECT_EQ(classOf(c), L"Button");
-            EXPECT_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON);
-            break;
-        case ControlKind::PushButton:
-            EXPECT_EQ(classOf(c), L"Button");
-            EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON) << "no default button";
-            break;
-        case ControlKind::GroupBox:
-            EXPECT_EQ(classOf(c), L"Button");
-            EXPECT_EQ(style & BS_TYPEMASK, BS_GROUPBOX);
-            break;
-        case ControlKind::EditBox:
-            EXPECT_EQ(classOf(c), L"Edit");
-            EXPECT_EQ(style & (ES_CENTER | ES_AUTOHSCROLL), ES_CENTER | ES_AUTOHSCROLL);
-            EXPECT_FALSE(style & (ES_MULTILINE | ES_NOHIDESEL));
+        const KindExpectation& expected = expectationOf(row.kind);
+        EXPECT_EQ(classOf(c), expected.className);
+        EXPECT_EQ(style & expected.typeMask, expected.type);
+        if (row.kind == ControlKind::EditBox) {
             EXPECT_FALSE(exStyleOf(c) & WS_EX_CLIENTEDGE);
-            {
-                // One plain pixel of border at the sides; the text line in the middle.
-                RECT client{};
-                GetClientRect(c, &client);
-                EXPECT_EQ(client.right, spec.width - 2);
-                POINT origin{0, 0};
-                MapWindowPoints(c, GetParent(c), &origin, 1);
-                const int above = origin.y - spec.top;
-                const int below = spec.top + spec.height - (origin.y + client.bottom);
-                EXPECT_GE(above, 1);
-                EXPECT_LE(std::abs(above - below), 1) << "text line centred";
-            }
-            break;
-        case ControlKind::Label:
-            EXPECT_EQ(classOf(c), kLabelClassName);
-            break;
-        case ControlKind::ListView:
-            EXPECT_EQ(classOf(c), L"SysListView32");
-            break;
+            // One plain pixel of border at the sides; the text line in the middle.
+            RECT client{};
+            GetClientRect(c, &client);
+            EXPECT_EQ(client.right, row.width - 2);
+            POINT origin{0, 0};
+            MapWindowPoints(c, GetParent(c), &origin, 1);
+            const int above = origin.y - row.top;
+            const int below = row.top + row.height - (origin.y + client.bottom);
+            EXPECT_GE(above, 1);
+            EXPECT_LE(std::abs(above - below), 1) << "text line centred";
         }
-        if (spec.kind != ControlKind::Label) {
+        if (row.kind != ControlKind::Label) {
             EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageW(c, WM_GETFONT, 0, 0)),
                       GetStockObject(DEFAULT_GUI_FONT));
         }
+    }
+}
+
+// Every control and up-down lies whole inside the window's client area. The
+// one exception the layout has, the recommendation label reaching a pixel
+// past the right edge, is allowed only as long as no text is cut there.
+TEST_F(Layout, EveryControlLiesInsideTheClientArea) {
+    RECT client{};
+    GetClientRect(window.handle(), &client);
+    std::vector<std::pair<HWND, const ControlRow*>> children;
+    for (const ControlRow& row : controlTable()) {
+        children.emplace_back(control(row.id), &row);
+        if (row.kind == ControlKind::EditBox) children.emplace_back(window.upDownOf(row.id), &row);
+    }
+    for (const auto& [child, row] : children) {
+        SCOPED_TRACE(std::string(row->designerName) + (child == control(row->id) ? "" : " up-down"));
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        MapWindowPoints(nullptr, window.handle(), reinterpret_cast<POINT*>(&rect), 2);
+        EXPECT_GE(rect.left, client.left);
+        EXPECT_GE(rect.top, client.top);
+        EXPECT_LE(rect.bottom, client.bottom);
+        if (rect.right <= client.right) continue;
+        ASSERT_EQ(row->kind, ControlKind::Label) << "reaches " << rect.right - client.right << " px past the edge";
+        const testing::LabelPicture picture = testing::pictureOf(child);
+        const testing::InkBox ink = picture.inkOtherThan(GetSysColor(COLOR_BTNFACE));
+        EXPECT_LE(rect.left + ink.right, client.right) << "text cut at the right edge";
     }
 }
 
@@ -139,12 +165,12 @@ TEST_F(Layout, RadioButtonsAndUpDownsSitWhereTheWindowShowsThem) {
         LONG left, top, width, height;
     };
     const Place places[] = {
-        {control(ControlId::单选框_单行), 148, 48, 72, 16},
-        {control(ControlId::单选框_多行), 238, 48, 70, 16},
-        {window.upDownOf(ControlId::编辑框1), 165, 209, 18, 24},
-        {window.upDownOf(ControlId::编辑框2), 199, 209, 18, 24},
-        {window.upDownOf(ControlId::编辑框3), 258, 209, 18, 24},
-        {window.upDownOf(ControlId::编辑框4), 292, 209, 18, 24},
+        {control(ControlId::SingleRowRadio), 148, 48, 72, 16},
+        {control(ControlId::MultiRowRadio), 238, 48, 70, 16},
+        {window.upDownOf(ControlId::SleepBeginHours), 165, 209, 18, 24},
+        {window.upDownOf(ControlId::SleepBeginMinutes), 199, 209, 18, 24},
+        {window.upDownOf(ControlId::SleepEndHours), 258, 209, 18, 24},
+        {window.upDownOf(ControlId::SleepEndMinutes), 292, 209, 18, 24},
     };
     for (const Place& place : places) {
         RECT rect{};
@@ -162,7 +188,7 @@ TEST_F(Layout, RadioButtonsAndUpDownsSitWhereTheWindowShowsThem) {
         int low = -1, high = -1;
         SendMessageW(upDown, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
         EXPECT_EQ(low, 0);
-        EXPECT_EQ(high, range.edit == ControlId::编辑框1 || range.edit == ControlId::编辑框3 ? 23 : 59);
+        EXPECT_EQ(high, range.edit == ControlId::SleepBeginHours || range.edit == ControlId::SleepEndHours ? 23 : 59);
     }
 }
 
@@ -170,50 +196,63 @@ TEST_F(Layout, RadioButtonsAndUpDownsSitWhereTheWindowShowsThem) {
 // in the table's GBK shows.
 TEST_F(Layout, ControlsShowTheirChineseTexts) {
     const std::pair<ControlId, const wchar_t*> texts[] = {
-        {ControlId::标签12, L"推荐在面板中搭配开关插件一起使用\r\n可添加源安装:\r\nexample.com/repo/"},
-        {ControlId::标签11, L"电池呼出"},
-        {ControlId::选择框_电池, L"选择框"},
-        {ControlId::单选框_多行, L"多行显示"},
-        {ControlId::单选框_单行, L"单行显示"},
-        {ControlId::标签2, L"——"},
-        {ControlId::选择框_自动清理, L"选择框"},
-        {ControlId::标签9, L"定时清理后台"},
-        {ControlId::选择框_自动切换, L"选择框"},
-        {ControlId::标签8, L"锁屏3G切换2G"},
-        {ControlId::标签6, L"到"},
-        {ControlId::标签5, L"定时睡眠"},
-        {ControlId::选择框_自动睡眠, L"选择框"},
-        {ControlId::标签1, L"Quorvash倾情奉献 quorvash@example.com 2013.3.15"},
-        {ControlId::按钮_上移, L"↑"},
-        {ControlId::按钮_下移, L"↓"},
-        {ControlId::按钮_生成, L"生成配置文件"},
-        {ControlId::标签3, L"——"},
-        {ControlId::标签4, L"——"},
-        {ControlId::分组框1, L"IntelligenceSetting.plist"},
-        {ControlId::标签7, L"——"},
-        {ControlId::分组框2, L"PanelOrder.plist"},
-        {ControlId::标签10, L"显示任务栏"},
-        {ControlId::选择框_任务栏, L"选择框"},
-        {ControlId::分组框3, L"PanelSetting.plist"},
+        {ControlId::RecommendationLabel, L"推荐在面板中搭配开关插件一起使用\r\n可添加源安装:\r\nexample.com/repo/"},
+        {ControlId::BatteryCalloutLabel, L"电池呼出"},
+        {ControlId::BatteryCalloutBox, L"选择框"},
+        {ControlId::MultiRowRadio, L"多行显示"},
+        {ControlId::SingleRowRadio, L"单行显示"},
+        {ControlId::ListMark1, L"——"},
+        {ControlId::TimedBackgroundCleanupBox, L"选择框"},
+        {ControlId::TimedBackgroundCleanupLabel, L"定时清理后台"},
+        {ControlId::LockScreen3GTo2GBox, L"选择框"},
+        {ControlId::LockScreen3GTo2GLabel, L"锁屏3G切换2G"},
+        {ControlId::SleepToLabel, L"到"},
+        {ControlId::TimedSleepLabel, L"定时睡眠"},
+        {ControlId::TimedSleepBox, L"选择框"},
+        {ControlId::CreditLabel, L"Quorvash倾情奉献 quorvash@example.com 2013.3.15"},
+        {ControlId::MoveUpButton, L"↑"},
+        {ControlId::MoveDownButton, L"↓"},
+        {ControlId::GenerateButton, L"生成配置文件"},
+        {ControlId::ListMark2, L"——"},
+        {ControlId::ListMark3, L"——"},
+        {ControlId::TimedActionsGroup, L"IntelligenceSetting.plist"},
+        {ControlId::ListMark4, L"——"},
+        {ControlId::SwitchOrderGroup, L"PanelOrder.plist"},
+        {ControlId::ShowTaskBarLabel, L"显示任务栏"},
+        {ControlId::ShowTaskBarBox, L"选择框"},
+        {ControlId::PanelDisplayGroup, L"PanelSetting.plist"},
     };
     for (const auto& [id, text] : texts) {
-        EXPECT_EQ(textOf(id), text) << specOf(id).name;
+        EXPECT_EQ(textOf(id), text) << rowOf(id).designerName;
     }
-    EXPECT_EQ(textOf(ControlId::标签2), std::wstring(2, L'\u2014'));
+    EXPECT_EQ(textOf(ControlId::ListMark1), std::wstring(2, L'\u2014'));
 }
 
-TEST_F(Layout, LabelsUseTheirTwoTextFormats) {
-    for (const ControlSpec& spec : controlTable()) {
-        if (spec.kind != ControlKind::Label) continue;
-        const UINT format = labelTextFormat(static_cast<DWORD>(styleOf(control(spec.id))));
-        const bool wraps = spec.id == ControlId::标签12 || spec.id == ControlId::标签1;
-        EXPECT_EQ(format, wraps ? UINT{DT_CENTER | DT_WORDBREAK} : UINT{DT_LEFT | DT_SINGLELINE | DT_VCENTER})
-            << spec.name;
+// Where a label's text lands: the one-line labels start at the left edge and
+// sit in the middle vertically; the two wrapped ones are centred across and
+// start at the top.
+TEST_F(Layout, LabelsPlaceTheirTextByTheirFormat) {
+    for (const ControlRow& row : controlTable()) {
+        if (row.kind != ControlKind::Label) continue;
+        SCOPED_TRACE(std::string(row.designerName));
+        const testing::LabelPicture picture = testing::pictureOf(control(row.id));
+        const testing::InkBox ink = picture.inkOtherThan(GetSysColor(COLOR_BTNFACE));
+        ASSERT_FALSE(ink.empty()) << "no text drawn";
+        const bool wrapped = row.id == ControlId::RecommendationLabel || row.id == ControlId::CreditLabel;
+        if (wrapped) {
+            EXPECT_LE(ink.top, 2);
+            EXPECT_LE(std::abs(ink.left - (picture.width - ink.right)), 3) << "centred across";
+            EXPECT_GT(ink.bottom - ink.top, picture.lineHeight) << "more than one line";
+        } else {
+            EXPECT_LE(ink.left, 1);
+            EXPECT_LE(std::abs(ink.top - (picture.height - ink.bottom)), 3) << "centred vertically";
+            EXPECT_LE(ink.bottom - ink.top, picture.lineHeight) << "one line";
+        }
     }
 }
 
 TEST_F(Layout, SwitchListIsAHeaderlessSingleSelectionReportWithGridLines) {
-    HWND const list = control(ControlId::超级列表框1);
+    HWND const list = control(ControlId::SwitchList);
     const LONG_PTR style = styleOf(list);
     EXPECT_EQ(style & LVS_TYPEMASK, LVS_REPORT);
     EXPECT_TRUE(style & LVS_NOCOLUMNHEADER);
@@ -240,7 +279,7 @@ TEST_F(Layout, SwitchListIsAHeaderlessSingleSelectionReportWithGridLines) {
 // up-down directly below its edit box; the radio buttons stack in the group box.
 TEST_F(Layout, StackingFollowsTheTable) {
     std::vector<HWND> expected;
-    for (const ControlSpec& spec : controlTable()) {
+    for (const ControlRow& spec : controlTable()) {
         if (spec.parent) continue;
         expected.push_back(control(spec.id));
         if (spec.kind == ControlKind::EditBox) expected.push_back(window.upDownOf(spec.id));
@@ -251,10 +290,10 @@ TEST_F(Layout, StackingFollowsTheTable) {
     }
     EXPECT_EQ(actual, expected);
 
-    HWND const group = control(ControlId::分组框3);
-    EXPECT_EQ(GetWindow(group, GW_CHILD), control(ControlId::单选框_多行));
-    EXPECT_EQ(GetWindow(control(ControlId::单选框_多行), GW_HWNDNEXT), control(ControlId::单选框_单行));
-    EXPECT_EQ(GetWindow(control(ControlId::单选框_单行), GW_HWNDNEXT), nullptr);
+    HWND const group = control(ControlId::PanelDisplayGroup);
+    EXPECT_EQ(GetWindow(group, GW_CHILD), control(ControlId::MultiRowRadio));
+    EXPECT_EQ(GetWindow(control(ControlId::MultiRowRadio), GW_HWNDNEXT), control(ControlId::SingleRowRadio));
+    EXPECT_EQ(GetWindow(control(ControlId::SingleRowRadio), GW_HWNDNEXT), nullptr);
 }
 
 }  // namespace

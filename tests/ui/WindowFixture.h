@@ -13,7 +13,7 @@
 #include "InputSimulation.h"
 #include "MainWindow.h"
 #include "Waiting.h"
-#include "WindowText.h"
+#include "Win32Controls.h"
 
 namespace torvane::ui {
 
@@ -28,7 +28,7 @@ public:
         window.show(SW_SHOWNORMAL);
         SetForegroundWindow(window.handle());
         ASSERT_TRUE(waitFor([&] {
-            return GetForegroundWindow() == window.handle() && GetFocus() == control(ControlId::选择框_任务栏);
+            return GetForegroundWindow() == window.handle() && GetFocus() == control(ControlId::ShowTaskBarBox);
         })) << "the window did not come up with the focus on its first stop";
     }
 
@@ -45,8 +45,8 @@ public:
         SetFocus(control(id));
         return waitFor([&] { return GetFocus() == control(id); });
     }
-    bool isChecked(ControlId id) const { return SendMessageW(control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-    std::wstring textOf(ControlId id) const { return windowText(control(id)); }
+    bool isChecked(ControlId id) const { return platform::isChecked(control(id)); }
+    std::wstring textOf(ControlId id) const { return platform::windowText(control(id)); }
 
     // A real click: move, wait until the pointer has stayed there a moment
     // (Wine moves it asynchronously), press and release.
@@ -66,9 +66,9 @@ public:
 
     // Ticks the sleep box with the keyboard, which enables the sleep fields.
     bool enableSleepFields() {
-        if (!focusOn(ControlId::选择框_自动睡眠)) return false;
+        if (!focusOn(ControlId::TimedSleepBox)) return false;
         testing::pressKey(VK_SPACE);
-        return waitFor([&] { return IsWindowEnabled(control(ControlId::编辑框1)) != FALSE; });
+        return waitFor([&] { return IsWindowEnabled(control(ControlId::SleepBeginHours)) != FALSE; });
     }
 
     testing::FakeOutputPlatform output;

@@ -8,10 +8,12 @@
 
 #include "MessageBoxReader.h"
 #include "ProcessWindows.h"
-#include "UniqueHandle.h"
 #include "Waiting.h"
+#include "Win32Resources.h"
 
 namespace torvane::testing {
+
+inline constexpr wchar_t kTorvaneTitle[] = L"Torvane1.6byQuorvash";
 
 // The built Torvane.exe, named by the test's environment (a Unix path under
 // Wine's Z: drive, or a Windows path).
@@ -25,21 +27,38 @@ inline std::wstring builtProgramPath() {
     return std::wstring(path.begin(), path.end());
 }
 
-// One started copy of the program and its main window.
+// One started program and its main window: the visible top-level window
+// with the given title, or its first visible one when the title is empty.
+// Started from C:\, so the program must find its own folder itself.
 class RunningProgram {
 public:
-    explicit RunningProgram(const std::wstring& executable) {
+    explicit RunningProgram(const std::wstring& executable, std::wstring title = kTorvaneTitle,
+                            DWORD timeoutMs = 15000)
+        : title_(std::move(title)) {
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         PROCESS_INFORMATION started{};
         std::wstring commandLine = L"\"" + executable + L"\"";
-        // Started from elsewhere: the program must find its folder itself.
-        if (CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, L"C:\\",
-                           &startup, &started)) {
-            process_.reset(started.hProcess);
-            platform::UniqueHandle thread(started.hThread);
-            processId_ = started.dwProcessId;
-            waitUntil([&] { return (window_ = findMainWindow()) != nullptr; }, 15000);
+        if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            L"C:\\", &startup, &started)) {
+            return;
+        }
+        process_.reset(started.hProcess);
+        const platform::UniqueHandle thread(started.hThread);
+        processId_ = started.dwProcessId;
+        // Polled rather than pumped: start-up times are measured with this.
+        const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+        while ((window_ = findMainWindow()) == nullptr && GetTickCount64() < deadline && !hasExited()) {
+            Sleep(1);
+        }
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    ~RunningProgram() {
+        if (process_.valid() && !hasExited()) {
+            TerminateProcess(process_.get(), 1);
+            WaitForSingleObject(process_.get(), 5000);
         }
     }
 
@@ -56,6 +75,13 @@ public:
         return code;
     }
 
+    // Asks the window to close, as its close button does, and waits for the
+    // process to end.
+    std::optional<DWORD> close() const {
+        if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
+        return exitCode();
+    }
+
     // Waits for the outcome box, reads it and presses its OK button.
     std::optional<ShownMessage> takeMessage() const {
         std::optional<ShownMessage> shown;
@@ -67,21 +93,13 @@ public:
         return shown;
     }
 
-    ~RunningProgram() {
-        if (process_.valid() && !hasExited()) {
-            TerminateProcess(process_.get(), 1);
-            WaitForSingleObject(process_.get(), 5000);
-        }
-    }
-
 private:
     HWND findMainWindow() const {
-        return testing::findVisibleWindow(processId_, [](HWND window) {
-            return testing::titleOf(window) == L"Torvane1.6byQuorvash";
-        });
+        return findVisibleWindow(processId_, [this](HWND window) { return title_.empty() || titleOf(window) == title_; });
     }
 
-    platform::UniqueHandle process_{nullptr};
+    std::wstring title_;
+    platform::UniqueHandle process_;
     DWORD processId_ = 0;
     HWND window_ = nullptr;
 };

@@ -1,0 +1,57 @@
+#include "WindowSettings.h"
+
+#include <array>
+
+#include "GbkText.h"
+#include "ListViewSwitchList.h"
+#include "Win32Controls.h"
+
+namespace torvane::ui {
+namespace {
+
+// Where each field of the settings comes from, in the order they are read.
+struct OptionSource {
+    ControlId box;
+    bool GeneratorSettings::*field;
+};
+constexpr std::array<OptionSource, 6> kOptionSources{{
+    {ControlId::BatteryCalloutBox, &GeneratorSettings::batteryCallout},
+    // Only the single-row button decides; the multi-row one is never read.
+    {ControlId::SingleRowRadio, &GeneratorSettings::singleRow},
+    {ControlId::ShowTaskBarBox, &GeneratorSettings::showTaskBar},
+    {ControlId::LockScreen3GTo2GBox, &GeneratorSettings::lockScreen3GTo2G},
+    {ControlId::TimedBackgroundCleanupBox, &GeneratorSettings::timedBackgroundCleanup},
+    {ControlId::TimedSleepBox, &GeneratorSettings::timedSleep},
+}};
+
+struct TextSource {
+    ControlId edit;
+    Text GeneratorSettings::*field;
+};
+constexpr std::array<TextSource, 4> kTextSources{{
+    {ControlId::SleepBeginHours, &GeneratorSettings::sleepBeginHours},
+    {ControlId::SleepBeginMinutes, &GeneratorSettings::sleepBeginMinutes},
+    {ControlId::SleepEndHours, &GeneratorSettings::sleepEndHours},
+    {ControlId::SleepEndMinutes, &GeneratorSettings::sleepEndMinutes},
+}};
+
+}  // namespace
+
+GeneratorSettings readSettings(const ControlLookup& control) {
+    GeneratorSettings settings;
+    const ListViewSwitchList list(control(ControlId::SwitchList));
+    const std::size_t count = list.itemCount();  // read once
+    settings.switchOrder.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        settings.switchOrder.push_back(list.itemText(i));
+    }
+    for (const OptionSource& source : kOptionSources) {
+        settings.*source.field = platform::isChecked(control(source.box));
+    }
+    for (const TextSource& source : kTextSources) {
+        settings.*source.field = platform::wideToGbk(platform::windowText(control(source.edit)));
+    }
+    return settings;
+}
+
+}  // namespace torvane::ui
