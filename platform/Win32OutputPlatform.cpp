@@ -5,20 +5,23 @@
 #include <utility>
 
 #include "GbkText.h"
+#include "ProgramFolder.h"
 #include "Win32Resources.h"
 
 namespace torvane::platform {
 
-Win32OutputPlatform::Win32OutputPlatform(std::optional<Text> programDirectory)
-    : programDirectory_(std::move(programDirectory)) {}
+Win32OutputPlatform::Win32OutputPlatform(std::optional<std::wstring> programFolder)
+    : programFolder_(std::move(programFolder)) {}
 
 bool Win32OutputPlatform::replaceFile(std::string_view fileName, std::string_view bytes) {
-    if (!programDirectory_ || bytes.size() > MAXDWORD) {
+    if (!programFolder_ || bytes.size() > MAXDWORD) {
         return false;
     }
-    const Text path = *programDirectory_ + "\\" + std::string(fileName);
+    // The names are ASCII.
+    const std::wstring path =
+        extendedLengthPath(*programFolder_ + L"\\" + std::wstring(fileName.begin(), fileName.end()));
     SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    UniqueHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, &security, CREATE_ALWAYS,
+    UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, &security, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "OutputWriter.h"
@@ -9,12 +10,11 @@
 namespace torvane::platform {
 
 // The writer's operations on the real file system and message box: files go
-// into the program's folder, named as the system's ANSI code page reported
-// it.
+// into the program's folder.
 class Win32OutputPlatform final : public OutputPlatform {
 public:
     // No folder: every file fails at once, nothing is written anywhere.
-    explicit Win32OutputPlatform(std::optional<Text> programDirectory);
+    explicit Win32OutputPlatform(std::optional<std::wstring> programFolder);
 
     // Opens the file exclusively for replacing (share mode 0), writes all
     // bytes in one call when there are any, and closes it, also after a
@@ -24,7 +24,7 @@ public:
     void showMessage(const Text& title, const Text& message) override;
 
 private:
-    std::optional<Text> programDirectory_;
+    std::optional<std::wstring> programFolder_;
 };
 
 }  // namespace torvane::platform

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LabelControl.h"
+#include "Layout.h"
 #include "SleepFields.h"
 
 namespace torvane::ui {
@@ -43,7 +44,7 @@ void putOnTop(HWND control) {
 
 }  // namespace
 
-HWND createControl(const ControlRow& row, HWND parent, HINSTANCE instance, HFONT font) {
+HWND createControl(const ControlRow& row, HWND parent, HINSTANCE instance, HFONT font, int dpi) {
     const KindTraits traits = traitsOf(row.kind);
     DWORD style = kEveryControl | traits.style | row.extraStyle;
     if (row.focusKey) {
@@ -53,8 +54,9 @@ HWND createControl(const ControlRow& row, HWND parent, HINSTANCE instance, HFONT
         style |= WS_DISABLED;
     }
     const std::wstring text(row.text);
-    HWND const control = CreateWindowExW(traits.exStyle, traits.className, text.c_str(), style, row.left,
-                                         row.top, row.width, row.height, parent,
+    const RECT place = controlRect(row, dpi);
+    HWND const control = CreateWindowExW(traits.exStyle, traits.className, text.c_str(), style, place.left,
+                                         place.top, place.right - place.left, place.bottom - place.top, parent,
                                          childId(commandIdOf(row.id)), instance, nullptr);
     if (control == nullptr) {
         return nullptr;
@@ -71,25 +73,30 @@ HWND createControl(const ControlRow& row, HWND parent, HINSTANCE instance, HFONT
     return control;
 }
 
-HWND createUpDown(const ControlRow& edit, HWND parent, HINSTANCE instance) {
+HWND createUpDown(const ControlRow& edit, HWND parent, HINSTANCE instance, int dpi) {
     const std::optional<SleepFieldRange> range = sleepFieldRange(edit.id);
     DWORD style = kEveryControl;
     if (edit.initialState == InitialState::Disabled) {
         style |= WS_DISABLED;
     }
-    HWND const upDown = CreateWindowExW(0, UPDOWN_CLASSW, L"", style, edit.left + edit.width, edit.top,
-                                        kUpDownWidth, edit.height, parent,
-                                        childId(upDownCommandIdOf(edit.id)), instance, nullptr);
+    const RECT place = upDownRect(edit, dpi);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    HWND const upDown = CreateWindowExW(0, UPDOWN_CLASSW, L"", style, place.left, place.top, width, height,
+                                        parent, childId(upDownCommandIdOf(edit.id)), instance, nullptr);
     if (upDown == nullptr) {
         return nullptr;
     }
     // Some up-down implementations pick their own width when created; the
     // button keeps its place and size whatever it chose.
-    SetWindowPos(upDown, HWND_TOP, edit.left + edit.width, edit.top, kUpDownWidth, edit.height,
-                 SWP_NOACTIVATE);
+    SetWindowPos(upDown, HWND_TOP, place.left, place.top, width, height, SWP_NOACTIVATE);
     if (range) {
         SendMessageW(upDown, UDM_SETRANGE32, static_cast<WPARAM>(range->minimum),
                      static_cast<LPARAM>(range->maximum));
+        // Its own position stays in the middle, so that neither arrow ever
+        // stands at an end of the range and both always send a step; the
+        // edit box's text decides the value.
+        SendMessageW(upDown, UDM_SETPOS32, 0, (range->minimum + range->maximum) / 2);
     }
     return upDown;
 }

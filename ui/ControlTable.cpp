@@ -17,26 +17,28 @@ constexpr std::wstring_view kCredit = L"Quorvash倾情奉献 quorvash@example.co
 
 constexpr DWORD kWrapped = kLabelWrapStyle;
 constexpr DWORD kPressable = kLabelWrapStyle | kLabelNotifyPressStyle;
+// The captions of the check boxes: a click on one clicks its box.
+constexpr DWORD kCaption = kLabelNotifyClickStyle;
 
 constexpr std::array<ControlRow, kControlCount> kTable{{
     // id, designer's name, kind, parent, left, top, width, height, text, initial state, focus key, extra style
     {Id::RecommendationLabel, "标签12", K::Label, {}, 136, 282, 192, 37, kRecommendation, S::Plain, {}, kWrapped},
-    {Id::BatteryCalloutLabel, "标签11", K::Label, {}, 168, 25, 66, 13, L"电池呼出", S::Plain, {}, 0},
+    {Id::BatteryCalloutLabel, "标签11", K::Label, {}, 168, 25, 66, 13, L"电池呼出", S::Plain, {}, kCaption},
     {Id::BatteryCalloutBox, "选择框_电池", K::CheckBox, {}, 150, 24, 16, 16, kCheckBoxText, S::Unchecked, 0, 0},
     {Id::MultiRowRadio, "单选框_多行", K::RadioButton, Id::PanelDisplayGroup, 99, 42, 70, 16, L"多行显示", S::Checked, 0, 0},
     {Id::SingleRowRadio, "单选框_单行", K::RadioButton, Id::PanelDisplayGroup, 9, 42, 72, 16, L"单行显示", S::Unchecked, 0, 0},
     {Id::SwitchList, "超级列表框1", K::ListView, {}, 15, 20, 77, 331, L"", S::Plain, {}, 0},
     {Id::ListMark1, "标签2", K::Label, {}, 9, 77, 24, 24, kDashes, S::Plain, {}, 0},
     {Id::TimedBackgroundCleanupBox, "选择框_自动清理", K::CheckBox, {}, 149, 158, 16, 16, kCheckBoxText, S::Unchecked, 0, 0},
-    {Id::TimedBackgroundCleanupLabel, "标签9", K::Label, {}, 167, 159, 72, 13, L"定时清理后台", S::Plain, {}, 0},
+    {Id::TimedBackgroundCleanupLabel, "标签9", K::Label, {}, 167, 159, 72, 13, L"定时清理后台", S::Plain, {}, kCaption},
     {Id::LockScreen3GTo2GBox, "选择框_自动切换", K::CheckBox, {}, 149, 132, 16, 16, kCheckBoxText, S::Unchecked, 0, 0},
-    {Id::LockScreen3GTo2GLabel, "标签8", K::Label, {}, 167, 133, 73, 13, L"锁屏3G切换2G", S::Plain, {}, 0},
+    {Id::LockScreen3GTo2GLabel, "标签8", K::Label, {}, 167, 133, 73, 13, L"锁屏3G切换2G", S::Plain, {}, kCaption},
     {Id::SleepToLabel, "标签6", K::Label, {}, 225, 209, 11, 24, L"到", S::Plain, {}, 0},
     {Id::SleepEndMinutes, "编辑框4", K::EditBox, {}, 276, 209, 16, 24, L"0", S::Disabled, 0, 0},
     {Id::SleepEndHours, "编辑框3", K::EditBox, {}, 242, 209, 16, 24, L"6", S::Disabled, 0, 0},
     {Id::SleepBeginMinutes, "编辑框2", K::EditBox, {}, 183, 209, 16, 24, L"0", S::Disabled, 0, 0},
     {Id::SleepBeginHours, "编辑框1", K::EditBox, {}, 149, 209, 16, 24, L"0", S::Disabled, 0, 0},
-    {Id::TimedSleepLabel, "标签5", K::Label, {}, 167, 185, 56, 13, L"定时睡眠", S::Plain, {}, 0},
+    {Id::TimedSleepLabel, "标签5", K::Label, {}, 167, 185, 56, 13, L"定时睡眠", S::Plain, {}, kCaption},
     {Id::TimedSleepBox, "选择框_自动睡眠", K::CheckBox, {}, 149, 184, 16, 16, kCheckBoxText, S::Unchecked, 0, 0},
     {Id::CreditLabel, "标签1", K::Label, {}, 158, 333, 138, 24, kCredit, S::Plain, {}, kPressable},
     {Id::MoveUpButton, "按钮_上移", K::PushButton, {}, 97, 86, 24, 24, L"↑", S::Plain, 1, 0},
@@ -47,7 +49,7 @@ constexpr std::array<ControlRow, kControlCount> kTable{{
     {Id::TimedActionsGroup, "分组框1", K::GroupBox, {}, 139, 108, 180, 134, L"IntelligenceSetting.plist", S::Plain, {}, 0},
     {Id::ListMark4, "标签7", K::Label, {}, 9, 272, 24, 24, kDashes, S::Plain, {}, 0},
     {Id::SwitchOrderGroup, "分组框2", K::GroupBox, {}, 8, 6, 121, 352, L"PanelOrder.plist", S::Plain, {}, 0},
-    {Id::ShowTaskBarLabel, "标签10", K::Label, {}, 167, 72, 66, 13, L"显示任务栏", S::Plain, {}, 0},
+    {Id::ShowTaskBarLabel, "标签10", K::Label, {}, 167, 72, 66, 13, L"显示任务栏", S::Plain, {}, kCaption},
     {Id::ShowTaskBarBox, "选择框_任务栏", K::CheckBox, {}, 149, 71, 16, 16, kCheckBoxText, S::Checked, 0, 0},
     {Id::PanelDisplayGroup, "分组框3", K::GroupBox, {}, 139, 6, 180, 90, L"PanelSetting.plist", S::Plain, {}, 0},
 }};

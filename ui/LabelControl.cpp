@@ -1,5 +1,7 @@
 #include "LabelControl.h"
 
+#include <windowsx.h>
+
 #include <string>
 
 #include "Win32Controls.h"
@@ -8,8 +10,10 @@
 namespace torvane::ui {
 namespace {
 
-// The font handed over with WM_SETFONT lives in the window's extra bytes.
+// The window's extra bytes: the font handed over with WM_SETFONT, and
+// whether to show the focus cue.
 constexpr int kFontSlot = 0;
+constexpr int kFocusCueSlot = sizeof(LONG_PTR);
 
 UINT textFormat(DWORD style) {
     return (style & kLabelWrapStyle) != 0 ? DT_CENTER | DT_WORDBREAK
@@ -28,10 +32,29 @@ void draw(HWND label, HDC dc) {
 
     const platform::SelectionScope font(dc, fontOf(label));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0, 0, 0));
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     std::wstring text = platform::windowText(label);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(label, GWL_STYLE));
-    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &area, textFormat(style));
+    const UINT format = textFormat(style);
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &area, format);
+
+    if (GetWindowLongPtrW(label, kFocusCueSlot) != 0) {
+        // Around the one line of text, a pixel off it, inside the label.
+        RECT line = area;
+        DrawTextW(dc, text.data(), static_cast<int>(text.size()), &line, format | DT_CALCRECT);
+        const int height = line.bottom - line.top;
+        line.top = area.top + (area.bottom - area.top - height) / 2;
+        line.bottom = line.top + height;
+        InflateRect(&line, 1, 1);
+        RECT cue{};
+        IntersectRect(&cue, &line, &area);
+        DrawFocusRect(dc, &cue);
+    }
+}
+
+void notifyParent(HWND label, WORD code) {
+    SendMessageW(GetParent(label), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(label), code),
+                 reinterpret_cast<LPARAM>(label));
 }
 
 LRESULT CALLBACK labelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -59,10 +82,31 @@ LRESULT CALLBACK labelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
         InvalidateRect(label, nullptr, TRUE);
         return result;
     }
-    case WM_LBUTTONDOWN:
-        if ((GetWindowLongPtrW(label, GWL_STYLE) & kLabelNotifyPressStyle) != 0) {
-            SendMessageW(GetParent(label), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(label), kLabelPressed),
-                         reinterpret_cast<LPARAM>(label));
+    case kLabelShowFocusCue:
+        if ((GetWindowLongPtrW(label, kFocusCueSlot) != 0) != (wParam != FALSE)) {
+            SetWindowLongPtrW(label, kFocusCueSlot, wParam != FALSE);
+            InvalidateRect(label, nullptr, TRUE);
+        }
+        return 0;
+    case WM_LBUTTONDOWN: {
+        const auto style = GetWindowLongPtrW(label, GWL_STYLE);
+        if ((style & kLabelNotifyPressStyle) != 0) {
+            notifyParent(label, kLabelPressed);
+        }
+        if ((style & kLabelNotifyClickStyle) != 0) {
+            SetCapture(label);
+        }
+        break;
+    }
+    case WM_LBUTTONUP:
+        if (GetCapture() == label) {
+            ReleaseCapture();
+            RECT area{};
+            GetClientRect(label, &area);
+            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (PtInRect(&area, at)) {
+                notifyParent(label, kLabelClicked);
+            }
         }
         break;
     default:
@@ -74,7 +118,7 @@ LRESULT CALLBACK labelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 void registerLabelClass(HINSTANCE instance) {
-    platform::registerWindowClass(instance, kLabelClassName, labelProc, nullptr, sizeof(HFONT));
+    platform::registerWindowClass(instance, kLabelClassName, labelProc, nullptr, 2 * sizeof(LONG_PTR));
 }
 
 }  // namespace torvane::ui

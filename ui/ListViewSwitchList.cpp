@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Dpi.h"
 #include "GbkText.h"
 
 namespace torvane::ui {
@@ -22,7 +23,7 @@ void setState(HWND listView, long index, UINT state, UINT mask) {
 
 }  // namespace
 
-void ListViewSwitchList::configure() const {
+void ListViewSwitchList::configure(int dpi) const {
     const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
     SendMessageW(listView_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
 
@@ -30,9 +31,13 @@ void ListViewSwitchList::configure() const {
     LVCOLUMNW column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
     column.fmt = LVCFMT_LEFT;
-    column.cx = kColumnWidth;
+    column.cx = platform::scaled(kColumnWidth, dpi);
     column.pszText = title.data();
     SendMessageW(listView_, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+}
+
+void ListViewSwitchList::scaleColumn(int dpi) const {
+    SendMessageW(listView_, LVM_SETCOLUMNWIDTH, 0, platform::scaled(kColumnWidth, dpi));
 }
 
 std::size_t ListViewSwitchList::itemCount() const {

@@ -13,7 +13,9 @@ public:
     explicit ListViewSwitchList(HWND listView) : listView_(listView) {}
 
     // One column, report view look; called once after the control is created.
-    void configure() const;
+    void configure(int dpi) const;
+    // The column's width for the window's DPI.
+    void scaleColumn(int dpi) const;
 
     std::size_t itemCount() const override;
     Text itemText(std::size_t index) const override;

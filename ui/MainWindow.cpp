@@ -4,10 +4,14 @@
 
 #include <string>
 
+#include "Accessibility.h"
+#include "CaptionedBoxes.h"
 #include "ControlCreation.h"
+#include "Dpi.h"
 #include "Documents.h"
 #include "KeyboardNavigation.h"
 #include "LabelControl.h"
+#include "Layout.h"
 #include "ShellOpen.h"
 #include "SleepFields.h"
 #include "Win32Controls.h"
@@ -17,7 +21,6 @@ namespace torvane::ui {
 namespace {
 
 constexpr wchar_t kWindowClassName[] = L"TorvaneMainWindow";
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 
 bool isRadioArrow(WPARAM key) {
     return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
@@ -35,11 +38,13 @@ bool MainWindow::create(HINSTANCE instance) {
     registerLabelClass(instance);
     platform::registerWindowClass(instance, kWindowClassName, windowProc,
                                   reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - kWindowWidth) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - kWindowHeight) / 2;
+    instance_ = instance;
+    // Sized for the system DPI; WM_CREATE corrects it should the monitor
+    // the window lands on have another one.
+    const RECT place = centredWindowRect(platform::systemDpi());
     const std::wstring title(kWindowTitle);
-    CreateWindowExW(0, kWindowClassName, title.c_str(), kWindowStyle, left, top, kWindowWidth,
-                    kWindowHeight, nullptr, nullptr, instance, this);
+    CreateWindowExW(0, kWindowClassName, title.c_str(), kMainWindowStyle, place.left, place.top,
+                    place.right - place.left, place.bottom - place.top, nullptr, nullptr, instance, this);
     return window_ != nullptr;
 }
 
@@ -70,11 +75,26 @@ LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam
 LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: {
-        const auto* const create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        if (!createControls(create->hInstance)) {
+        dpi_ = platform::dpiOfWindow(window_);
+        if (dpi_ != platform::systemDpi()) {
+            const RECT place = centredWindowRect(dpi_);
+            SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
+                         place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        makeFont();
+        if (!createControls()) {
             return -1;
         }
-        loadIcons(create->hInstance);
+        loadIcons();
+        // Focus cues hidden until the keyboard is used, unless the user
+        // asked to always see them.
+        {
+            BOOL alwaysShown = FALSE;
+            SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &alwaysShown, 0);
+            focusCuesShown_ = alwaysShown != FALSE;
+            SendMessageW(window_, WM_CHANGEUISTATE,
+                         MAKEWPARAM(alwaysShown ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS), 0);
+        }
         // One layout of the list after all 24 rows instead of one per row:
         // a tenth of the start-up under Wine otherwise. The window is not
         // shown yet, so its first paint draws the filled list.
@@ -105,11 +125,34 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         focusRememberedControl();
         return 0;
+    case kQueryFocusCues:
+        return focusCuesShown_;
+    case WM_UPDATEUISTATE:
+        // Windows shows the cues itself when Alt is pressed.
+        if (LOWORD(wParam) == UIS_CLEAR && (HIWORD(wParam) & UISF_HIDEFOCUS) != 0) {
+            focusCuesShown_ = true;
+        }
+        break;
+    case WM_DPICHANGED:
+        onDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_SYSCOLORCHANGE:
+        // Common controls learn of new colours only from their parent.
+        for (HWND const control : controls_) {
+            SendMessageW(control, WM_SYSCOLORCHANGE, wParam, lParam);
+        }
+        repaintInSystemColours();
+        return 0;
+    case WM_THEMECHANGED:
+        repaintInSystemColours();
+        break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
-        // Black on the face colour for buttons, boxes and disabled edit boxes.
+        // Button text on the face colour for buttons, boxes and disabled
+        // edit boxes: black on grey in the standard scheme, whatever a
+        // high-contrast scheme says otherwise.
         const auto dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, RGB(0, 0, 0));
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
@@ -122,9 +165,8 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-bool MainWindow::createControls(HINSTANCE instance) {
+bool MainWindow::createControls() {
     const auto& table = controlTable();
-    const auto font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     // Bottom row first, each new control on top of those before: the table
     // order becomes the stacking order, and the group box holding the radio
     // buttons exists before them.
@@ -133,35 +175,100 @@ bool MainWindow::createControls(HINSTANCE instance) {
         const std::size_t index = indexOf(row->id);
         if (row->kind == ControlKind::EditBox) {
             // Created first so that it lies directly below its edit box.
-            upDowns_[index] = createUpDown(*row, parent, instance);
+            upDowns_[index] = createUpDown(*row, parent, instance_, dpi_);
             if (upDowns_[index] == nullptr) {
                 return false;
             }
         }
-        controls_[index] = createControl(*row, parent, instance, font);
+        controls_[index] = createControl(*row, parent, instance_, font_, dpi_);
         if (controls_[index] == nullptr) {
             return false;
         }
     }
+    nameControlsForScreenReaders([this](ControlId id) { return control(id); });
     switchList_.emplace(control(ControlId::SwitchList));
-    switchList_->configure();
+    switchList_->configure(dpi_);
+    tieCaptionsToBoxes([this](ControlId id) { return control(id); });
     return true;
 }
 
-void MainWindow::loadIcons(HINSTANCE instance) {
-    largeIcon_.reset(static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON,
-                                                   GetSystemMetrics(SM_CXICON),
-                                                   GetSystemMetrics(SM_CYICON), 0)));
-    smallIcon_.reset(static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON,
-                                                   GetSystemMetrics(SM_CXSMICON),
-                                                   GetSystemMetrics(SM_CYSMICON), 0)));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_.get()));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+// The default GUI font at the window's DPI: the stock object itself where
+// it was made for that DPI, else a copy of its LOGFONT scaled.
+void MainWindow::makeFont() {
+    const auto stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    const int system = platform::systemDpi();
+    if (dpi_ == system) {
+        font_ = stock;
+        ownedFont_.reset();
+        return;
+    }
+    LOGFONTW description{};
+    GetObjectW(stock, sizeof(description), &description);
+    description.lfHeight = MulDiv(description.lfHeight, dpi_, system);
+    description.lfWidth = MulDiv(description.lfWidth, dpi_, system);
+    platform::UniqueGdiObject scaledFont(CreateFontIndirectW(&description));
+    font_ = scaledFont ? static_cast<HFONT>(scaledFont.get()) : stock;
+    ownedFont_ = std::move(scaledFont);  // the old one goes once nothing uses it
+}
+
+void MainWindow::placeControls() const {
+    for (const ControlRow& row : controlTable()) {
+        const RECT place = controlRect(row, dpi_);
+        SetWindowPos(control(row.id), nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+        if (row.kind == ControlKind::EditBox) {
+            const RECT arrows = upDownRect(row, dpi_);
+            SetWindowPos(upDownOf(row.id), nullptr, arrows.left, arrows.top, arrows.right - arrows.left,
+                         arrows.bottom - arrows.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    switchList_->scaleColumn(dpi_);
+}
+
+// The window moved to a monitor of another scale: everything is laid out
+// anew for it, in the rectangle the system suggests.
+void MainWindow::onDpiChanged(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    const platform::UniqueGdiObject previousFont = std::move(ownedFont_);
+    makeFont();
+    placeControls();
+    loadIcons();
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::repaintInSystemColours() const {
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+// The icon's images at the sizes this DPI asks for; the window holds on to
+// the ones it had until the new ones are set.
+void MainWindow::loadIcons() {
+    const auto load = [this](int width, int height) {
+        return platform::UniqueIcon(
+            static_cast<HICON>(LoadImageW(instance_, L"DEFAULT_ICON", IMAGE_ICON, width, height, 0)));
+    };
+    platform::UniqueIcon large = load(platform::systemMetric(SM_CXICON, dpi_), platform::systemMetric(SM_CYICON, dpi_));
+    platform::UniqueIcon small =
+        load(platform::systemMetric(SM_CXSMICON, dpi_), platform::systemMetric(SM_CYSMICON, dpi_));
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large.get()));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
+    largeIcon_ = std::move(large);
+    smallIcon_ = std::move(small);
 }
 
 void MainWindow::onCommand(ControlId id, WORD code) {
     if (id == ControlId::CreditLabel && code == kLabelPressed) {
         platform::openWebPage(std::wstring(kAuthorPage));
+        return;
+    }
+    if (code == kLabelClicked) {
+        // A caption clicked is its box clicked: focus and toggle.
+        if (const std::optional<ControlId> box = boxOfCaption(id)) {
+            SetFocus(control(*box));
+            SendMessageW(control(*box), BM_CLICK, 0, 0);
+        }
         return;
     }
     if (code != BN_CLICKED) {
@@ -248,7 +355,15 @@ std::optional<ControlId> MainWindow::tableControlOf(HWND window) const {
     return std::nullopt;
 }
 
-bool MainWindow::preTranslateMessage(const MSG& message) const {
+// Keyboard navigation shows where the focus is, as dialogs do.
+void MainWindow::showFocusCues() {
+    focusCuesShown_ = true;
+    if ((SendMessageW(window_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0) {
+        SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    }
+}
+
+bool MainWindow::preTranslateMessage(const MSG& message) {
     if (message.message != WM_KEYDOWN || window_ == nullptr ||
         (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
         return false;
@@ -261,6 +376,7 @@ bool MainWindow::preTranslateMessage(const MSG& message) const {
         SendMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
     case VK_TAB: {
+        showFocusCues();
         const bool forward = GetKeyState(VK_SHIFT) >= 0;
         const std::optional<ControlId> target =
             focused ? nextFocusStop(*focused, forward, available) : firstFocusStop(available);
@@ -274,6 +390,7 @@ bool MainWindow::preTranslateMessage(const MSG& message) const {
     }
     if (isRadioArrow(message.wParam) && focused &&
         rowOf(*focused).kind == ControlKind::RadioButton) {
+        showFocusCues();
         const bool forward = message.wParam == VK_RIGHT || message.wParam == VK_DOWN;
         const std::optional<ControlId> target = nextRadioButton(*focused, forward, available);
         if (target) {
@@ -286,14 +403,14 @@ bool MainWindow::preTranslateMessage(const MSG& message) const {
     return false;
 }
 
-void dispatchMessage(const MainWindow& window, const MSG& message) {
+void dispatchMessage(MainWindow& window, const MSG& message) {
     if (!window.preTranslateMessage(message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
 }
 
-int runMessageLoop(const MainWindow& window) {
+int runMessageLoop(MainWindow& window) {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         dispatchMessage(window, message);

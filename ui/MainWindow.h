@@ -31,17 +31,25 @@ public:
     HWND handle() const { return window_; }
     HWND control(ControlId id) const { return controls_[indexOf(id)]; }
     HWND upDownOf(ControlId edit) const { return upDowns_[indexOf(edit)]; }
+    // The DPI the window is laid out for, and the font its controls use.
+    int dpi() const { return dpi_; }
+    HFONT font() const { return font_; }
 
     // The window's own keyboard handling, ahead of dispatch: Tab and
     // Shift+Tab in focus order, arrows on the radio buttons, Esc. True when
     // the message was used and must not be dispatched.
-    bool preTranslateMessage(const MSG& message) const;
+    bool preTranslateMessage(const MSG& message);
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    bool createControls(HINSTANCE instance);
-    void loadIcons(HINSTANCE instance);
+    bool createControls();
+    void makeFont();
+    void placeControls() const;
+    void loadIcons();
+    void onDpiChanged(int dpi, const RECT& suggested);
+    void repaintInSystemColours() const;
+    void showFocusCues();
     void onCommand(ControlId id, WORD code);
     bool onNotify(const NMHDR& header);
     void onSleepBoxClicked() const;
@@ -52,20 +60,25 @@ private:
     std::optional<ControlId> tableControlOf(HWND window) const;
 
     OutputPlatform& output_;
+    HINSTANCE instance_ = nullptr;
     HWND window_ = nullptr;
+    int dpi_ = 96;
+    HFONT font_ = nullptr;                // the stock font, or ownedFont_
+    platform::UniqueGdiObject ownedFont_;  // made for a DPI the stock font is not for
     std::array<HWND, kControlCount> controls_{};
     std::array<HWND, kControlCount> upDowns_{};
     std::optional<ListViewSwitchList> switchList_;
     platform::UniqueIcon largeIcon_;
     platform::UniqueIcon smallIcon_;
     HWND rememberedFocus_ = nullptr;
+    bool focusCuesShown_ = false;  // keyboard used, or cues always wanted
 };
 
 // Hands one message to the window: its keyboard handling first, then the
 // usual translation and dispatch.
-void dispatchMessage(const MainWindow& window, const MSG& message);
+void dispatchMessage(MainWindow& window, const MSG& message);
 
 // Runs until the window has been closed; returns the exit code.
-int runMessageLoop(const MainWindow& window);
+int runMessageLoop(MainWindow& window);
 
 }  // namespace torvane::ui

@@ -3,13 +3,14 @@
 
 #include <cfloat>
 
+#include "ComApartment.h"
 #include "MainWindow.h"
 #include "ProgramFolder.h"
 #include "Win32OutputPlatform.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     using namespace torvane;
-    std::optional<Text> programDirectory = platform::establishProgramDirectory();
+    std::optional<std::wstring> programFolder = platform::establishProgramFolder();
     // Floating-point unit in its default state: exceptions masked, round to
     // nearest, 64-bit significand.
     _fpreset();
@@ -17,7 +18,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    platform::Win32OutputPlatform output(std::move(programDirectory));
+    // Accessible objects handed to screen readers and the shell's page
+    // opening both want COM on this thread; it outlives the window.
+    const platform::ComApartment com;
+    platform::Win32OutputPlatform output(std::move(programFolder));
     ui::MainWindow window(output);
     if (!window.create(instance)) {
         return 1;

@@ -1,7 +1,7 @@
 // One whole generation run under the Win32 platform (the documents of the
 // untouched window built and written through the writer, the message box
 // faked) against writing the same three byte strings with bare
-// CreateFileA/WriteFile/CloseHandle: the physical floor. Figures, not a test.
+// CreateFileW/WriteFile/CloseHandle: the physical floor. Figures, not a test.
 //
 //   GenerationFloorBench.exe [RUNS-PER-SAMPLE] [SAMPLES]
 #include <windows.h>
@@ -25,7 +25,7 @@ using namespace torvane;
 // The program's own file writing; only the message box is left out.
 class SilentWin32Platform final : public OutputPlatform {
 public:
-    explicit SilentWin32Platform(Text directory) : files_(std::move(directory)) {}
+    explicit SilentWin32Platform(std::wstring folder) : files_(std::move(folder)) {}
     bool replaceFile(std::string_view fileName, std::string_view bytes) override {
         return files_.replaceFile(fileName, bytes);
     }
@@ -42,17 +42,20 @@ int main(int argc, char** argv) {
     const int samples = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
 
     const testing::TempFolder folder;
-    SilentWin32Platform platform(folder.ansiPath());
+    SilentWin32Platform platform(folder.path());
     const GeneratorSettings settings = testing::untouchedSettings();
     const auto generationRun = [&] { return writeDocuments(buildDocuments(settings), platform); };
 
     const DocumentSet documents = buildDocuments(settings);
-    std::string paths[3];
-    for (int i = 0; i < 3; ++i) paths[i] = folder.ansiPath() + "\\" + std::string(documents[i].fileName);
+    std::wstring paths[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::string_view name = documents[i].fileName;
+        paths[i] = folder.file(std::wstring(name.begin(), name.end()));
+    }
     const auto bareWrites = [&] {
         bool ok = true;
         for (int i = 0; i < 3; ++i) {
-            HANDLE const file = CreateFileA(paths[i].c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+            HANDLE const file = CreateFileW(paths[i].c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                             FILE_ATTRIBUTE_NORMAL, nullptr);
             DWORD written = 0;
             ok = ok && file != INVALID_HANDLE_VALUE &&

@@ -10,6 +10,7 @@
 #include "OutputWriter.h"
 #include "TempFolder.h"
 #include "Waiting.h"
+#include "ProgramFolder.h"
 #include "Win32OutputPlatform.h"
 #include "Win32Resources.h"
 
@@ -24,7 +25,7 @@ using testing::writeFile;
 class Win32OutputPlatformTest : public ::testing::Test {
 protected:
     TempFolder folder;
-    Win32OutputPlatform platform{folder.ansiPath()};
+    Win32OutputPlatform platform{folder.path()};
 };
 
 TEST_F(Win32OutputPlatformTest, ReplacesALongerFileWhole) {
@@ -70,7 +71,7 @@ TEST_F(Win32OutputPlatformTest, FileHeldOpenWithoutSharingIsRefusedAndKept) {
 }
 
 TEST_F(Win32OutputPlatformTest, MissingFolderIsNotCreated) {
-    Win32OutputPlatform inMissing(folder.ansiPath() + "\\missing");
+    Win32OutputPlatform inMissing(folder.path() + L"\\missing");
     EXPECT_FALSE(inMissing.replaceFile("PanelOrder.plist", "text"));
     EXPECT_FALSE(fileExists(folder.file(L"missing")));
 }
@@ -82,6 +83,20 @@ TEST_F(Win32OutputPlatformTest, UnknownFolderWritesNothingAnywhere) {
     EXPECT_FALSE(fileExists(folder.file(L"PanelOrder.plist"))) << "not in the current directory either";
 }
 
+// Folders named in any script, and paths far beyond MAX_PATH.
+TEST_F(Win32OutputPlatformTest, WritesIntoFoldersOfAnyNameAndLength) {
+    const std::wstring names[] = {L"토르베인 한글", L"工具 表", L"Ελληνικά ÿ", std::wstring(120, L'd'), std::wstring(120, L'e')};
+    std::wstring nested = folder.path();
+    for (const std::wstring& name : names) {
+        nested += L"\\" + name;
+        ASSERT_TRUE(CreateDirectoryW(extendedLengthPath(nested).c_str(), nullptr)) << nested.size();
+        Win32OutputPlatform inside(nested);
+        EXPECT_TRUE(inside.replaceFile("PanelSetting.plist", "abc")) << nested.size() << " characters";
+        EXPECT_EQ(readFile(extendedLengthPath(nested + L"\\PanelSetting.plist")), "abc");
+    }
+    EXPECT_GT(nested.size(), 300u);
+}
+
 // A device that takes the open but refuses every byte: the write fails, the
 // file is still closed, and the failure is reported.
 TEST(Win32OutputPlatform, FailedWriteIsReported) {
@@ -89,7 +104,7 @@ TEST(Win32OutputPlatform, FailedWriteIsReported) {
         const UniqueHandle probe(CreateFileW(L"Z:\\dev\\full", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         if (!probe) GTEST_SKIP() << "no full device to write to: error " << GetLastError();
     }
-    Win32OutputPlatform devices(Text("Z:\\dev"));
+    Win32OutputPlatform devices(std::wstring(L"Z:\\dev"));
     EXPECT_FALSE(devices.replaceFile("full", "bytes that cannot land"));
     EXPECT_TRUE(devices.replaceFile("full", "")) << "opened and closed without a write";
 }

@@ -7,7 +7,8 @@
 
 namespace torvane::testing {
 
-// The first visible top-level window of a process that `matches` accepts.
+// The first visible top-level window of a process (any process for 0) that
+// `matches` accepts.
 inline HWND findVisibleWindow(DWORD processId, const std::function<bool(HWND)>& matches) {
     struct Search {
         DWORD processId;
@@ -19,7 +20,7 @@ inline HWND findVisibleWindow(DWORD processId, const std::function<bool(HWND)>& 
             auto& s = *reinterpret_cast<Search*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
-            if (owner == s.processId && IsWindowVisible(window) && s.matches(window)) {
+            if ((s.processId == 0 || owner == s.processId) && IsWindowVisible(window) && s.matches(window)) {
                 s.found = window;
                 return FALSE;
             }

@@ -2,12 +2,16 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cwchar>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "MessageBoxReader.h"
 #include "ProcessWindows.h"
+#include "ProgramFolder.h"
 #include "Waiting.h"
 #include "Win32Resources.h"
 
@@ -25,6 +29,47 @@ inline std::wstring builtProgramPath() {
     }
     if (!path.empty() && path.front() == '\\') path = "Z:" + path;
     return std::wstring(path.begin(), path.end());
+}
+
+// A UTF-8 text (a Unix path) as UTF-16.
+inline std::wstring fromUtf8(const std::string& text) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(std::max(size, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+// The Unix path (UTF-8) of a Windows path under Wine; empty elsewhere.
+inline std::string unixPathOf(const std::wstring& path) {
+    using Convert = char*(CDECL*)(LPCWSTR);
+    const auto convert = reinterpret_cast<Convert>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (convert == nullptr) return {};
+    char* const unix = convert(path.c_str());
+    if (unix == nullptr) return {};
+    std::string result(unix);
+    HeapFree(GetProcessHeap(), 0, unix);
+    return result;
+}
+
+// This process's environment without the entries Wine keeps for its own
+// processes, with LANG and LC_ALL set as given: what a Wine loader started
+// from here needs to start afresh.
+inline std::wstring environmentForWineLoader(const std::wstring& locale) {
+    const wchar_t* const dropped[] = {L"WINEDATADIR=", L"WINEHOMEDIR=", L"WINECONFIGDIR=", L"WINEDLLDIR",
+                                      L"WINELOADER=",  L"WINEUSERNAME=", L"WINEUSERLOCALE=", L"LANG=", L"LC_ALL="};
+    std::wstring block;
+    wchar_t* const strings = GetEnvironmentStringsW();
+    for (const wchar_t* entry = strings; *entry != L'\0'; entry += wcslen(entry) + 1) {
+        const std::wstring text(entry);
+        bool keep = true;
+        for (const wchar_t* name : dropped) keep = keep && text.rfind(name, 0) != 0;
+        if (keep) block.append(text).push_back(L'\0');
+    }
+    FreeEnvironmentStringsW(strings);
+    for (const wchar_t* name : {L"LANG=", L"LC_ALL="}) block.append(name).append(locale).push_back(L'\0');
+    block.push_back(L'\0');
+    return block;
 }
 
 // One started program and its main window: the visible top-level window
@@ -46,11 +91,39 @@ public:
         process_.reset(started.hProcess);
         const platform::UniqueHandle thread(started.hThread);
         processId_ = started.dwProcessId;
-        // Polled rather than pumped: start-up times are measured with this.
-        const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-        while ((window_ = findMainWindow()) == nullptr && GetTickCount64() < deadline && !hasExited()) {
-            Sleep(1);
+        waitForWindow(timeoutMs);
+    }
+
+    // Under Wine: started by the Wine loader itself, as a program started
+    // from a Linux shell is, with the locale given (such as en_US.UTF-8 for
+    // code page 1252). Wine's CreateProcessW refuses an executable path of
+    // MAX_PATH characters or more; its loader does not. The window is then
+    // found by its title among all processes.
+    static std::unique_ptr<RunningProgram> throughWineLoader(const std::wstring& executable,
+                                                             const std::wstring& locale) {
+        auto program = std::make_unique<RunningProgram>(NotStarted{}, kTorvaneTitle);
+        const std::string unixExecutable = unixPathOf(platform::extendedLengthPath(executable));
+        if (unixExecutable.empty()) return program;
+        const wchar_t* const loader = sizeof(void*) == 8 ? L"/usr/lib/wine/wine64" : L"/usr/lib/wine/wine";
+        std::wstring commandLine = std::wstring(loader) + L" \"" + fromUtf8(unixExecutable) + L"\"";
+        std::wstring environment = environmentForWineLoader(locale);
+        const std::wstring application = std::wstring(L"Z:") + loader;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION started{};
+        if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                            CREATE_UNICODE_ENVIRONMENT, environment.data(), L"C:\\", &startup, &started)) {
+            return program;
         }
+        const platform::UniqueHandle loaderProcess(started.hProcess);
+        const platform::UniqueHandle thread(started.hThread);
+        program->waitForWindow(30000);
+        if (program->window_ != nullptr) {
+            GetWindowThreadProcessId(program->window_, &program->processId_);
+            program->process_.reset(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE | PROCESS_VM_READ,
+                                                FALSE, program->processId_));
+        }
+        return program;
     }
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -93,7 +166,20 @@ public:
         return shown;
     }
 
+    // A program not started (yet) whose window has this title.
+    struct NotStarted {};
+    RunningProgram(NotStarted, std::wstring title) : title_(std::move(title)) {}
+
 private:
+    // Polled rather than pumped: start-up times are measured with this.
+    void waitForWindow(DWORD timeoutMs) {
+        const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+        while ((window_ = findMainWindow()) == nullptr && GetTickCount64() < deadline &&
+               !(process_.valid() && hasExited())) {
+            Sleep(1);
+        }
+    }
+
     HWND findMainWindow() const {
         return findVisibleWindow(processId_, [this](HWND window) { return title_.empty() || titleOf(window) == title_; });
     }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ProgramFolder.h"
+
 namespace torvane::testing {
 
 // A fresh folder under the user's temp folder, removed with its files.
@@ -26,14 +28,6 @@ public:
 
     const std::wstring& path() const { return path_; }
     std::wstring file(const std::wstring& name) const { return path_ + L"\\" + name; }
-    // The same folder as an ANSI path, as the program writes it.
-    std::string ansiPath() const {
-        const int size = WideCharToMultiByte(CP_ACP, 0, path_.c_str(), -1, nullptr, 0, nullptr, nullptr);
-        std::string ansi(static_cast<std::size_t>(size), '\0');
-        WideCharToMultiByte(CP_ACP, 0, path_.c_str(), -1, ansi.data(), size, nullptr, nullptr);
-        ansi.resize(ansi.size() - 1);
-        return ansi;
-    }
     // Renames the folder; from then on it is removed under its new name.
     bool moveTo(const std::wstring& newPath) {
         if (!MoveFileW(path_.c_str(), newPath.c_str())) {
@@ -44,9 +38,10 @@ public:
     }
 
 private:
+    // Paths past MAX_PATH are reached with their \\?\ form.
     static void removeTree(const std::wstring& folder) {
         WIN32_FIND_DATAW found{};
-        HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+        HANDLE search = FindFirstFileW(platform::extendedLengthPath(folder + L"\\*").c_str(), &found);
         if (search != INVALID_HANDLE_VALUE) {
             do {
                 const std::wstring name = found.cFileName;
@@ -55,13 +50,13 @@ private:
                 if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                     removeTree(full);
                 } else {
-                    SetFileAttributesW(full.c_str(), FILE_ATTRIBUTE_NORMAL);
-                    DeleteFileW(full.c_str());
+                    SetFileAttributesW(platform::extendedLengthPath(full).c_str(), FILE_ATTRIBUTE_NORMAL);
+                    DeleteFileW(platform::extendedLengthPath(full).c_str());
                 }
             } while (FindNextFileW(search, &found));
             FindClose(search);
         }
-        RemoveDirectoryW(folder.c_str());
+        RemoveDirectoryW(platform::extendedLengthPath(folder).c_str());
     }
 
     std::wstring path_;
@@ -69,11 +64,11 @@ private:
 
 // Whole-file helpers for checking what the program wrote.
 inline bool fileExists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(platform::extendedLengthPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 inline std::string readFile(const std::wstring& path) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    HANDLE file = CreateFileW(platform::extendedLengthPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return {};
     std::string bytes;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ComApartment.h"
 #include "ControlTable.h"
 #include "FakeOutputPlatform.h"
 #include "GbkText.h"
@@ -71,6 +72,9 @@ public:
         return waitFor([&] { return IsWindowEnabled(control(ControlId::SleepBeginHours)) != FALSE; });
     }
 
+    // Before the window and after it: its controls answer screen readers
+    // through COM.
+    platform::ComApartment com;
     testing::FakeOutputPlatform output;
     MainWindow window{output};
 };

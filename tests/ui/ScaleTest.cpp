@@ -1,0 +1,184 @@
+// The layout at the display scale the test runs at (96 DPI in the plain run;
+// 120 and 144 in the runs that set the scale first, which also name it in
+// TORVANE_EXPECTED_DPI): every place and size is the 96-DPI one scaled.
+#include <cstdlib>
+#include <vector>
+
+#include "LabelPicture.h"
+#include "SleepFields.h"
+#include "WindowFixture.h"
+
+namespace torvane::ui {
+namespace {
+
+int scaledTo(int dpi, int length) { return MulDiv(length, dpi, 96); }
+
+RECT rectInParent(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+void expectRect(const RECT& actual, int left, int top, int width, int height) {
+    EXPECT_EQ(actual.left, left);
+    EXPECT_EQ(actual.top, top);
+    EXPECT_EQ(actual.right - actual.left, width);
+    EXPECT_EQ(actual.bottom - actual.top, height);
+}
+
+// The frame and title bar a window of the program's style has at a DPI.
+RECT frameAt(int dpi) {
+    using Adjust = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    const auto adjust = reinterpret_cast<Adjust>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    RECT frame{0, 0, 0, 0};
+    if (adjust != nullptr) adjust(&frame, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, FALSE, 0, static_cast<UINT>(dpi));
+    return frame;
+}
+
+class Scale : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        dpi = window.dpi();
+        if (const char* const expected = std::getenv("TORVANE_EXPECTED_DPI")) {
+            ASSERT_EQ(dpi, std::atoi(expected)) << "the display scale was not set for this run";
+        }
+        std::printf("[ figures  ] laid out for %d DPI\n", dpi);
+    }
+
+    // Every control and up-down where the 96-DPI table, scaled, puts it.
+    void expectLayoutAt(int at) {
+        for (const ControlRow& row : controlTable()) {
+            SCOPED_TRACE(std::string(row.designerName));
+            expectRect(rectInParent(control(row.id)), scaledTo(at, row.left), scaledTo(at, row.top),
+                       scaledTo(at, row.width), scaledTo(at, row.height));
+            if (row.kind == ControlKind::EditBox) {
+                expectRect(rectInParent(window.upDownOf(row.id)), scaledTo(at, row.left + row.width),
+                           scaledTo(at, row.top), scaledTo(at, kUpDownWidth), scaledTo(at, row.height));
+            }
+        }
+        EXPECT_EQ(SendMessageW(control(ControlId::SwitchList), LVM_GETCOLUMNWIDTH, 0, 0), scaledTo(at, 70));
+    }
+
+    int dpi = 96;
+};
+
+TEST_F(Scale, EveryControlIsTheNinetySixDpiOneScaled) { expectLayoutAt(dpi); }
+
+TEST_F(Scale, ClientAreaIsScaledAndTheWindowCentred) {
+    const RECT frame96 = frameAt(96);
+    ASSERT_LT(frame96.top, 0) << "no frame metrics for 96 DPI";
+    RECT client{};
+    GetClientRect(window.handle(), &client);
+    EXPECT_EQ(client.right, scaledTo(dpi, 333 - (frame96.right - frame96.left)));
+    EXPECT_EQ(client.bottom, scaledTo(dpi, 394 - (frame96.bottom - frame96.top)));
+
+    RECT outer{};
+    GetWindowRect(window.handle(), &outer);
+    EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2);
+    EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
+}
+
+// The default GUI font's LOGFONT at a DPI.
+platform::UniqueGdiObject defaultFontAt(int dpi) {
+    LOGFONTW font{};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
+    const platform::WindowDcScope screen(nullptr, false);
+    font.lfHeight = MulDiv(font.lfHeight, dpi, GetDeviceCaps(screen.dc(), LOGPIXELSY));
+    return platform::UniqueGdiObject(CreateFontIndirectW(&font));
+}
+
+int textWidth(HFONT font, const std::wstring& text) {
+    const platform::WindowDcScope screen(nullptr, false);
+    const platform::SelectionScope selected(screen.dc(), font);
+    SIZE extent{};
+    GetTextExtentPoint32W(screen.dc(), text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent.cx;
+}
+
+// Every one-line caption that fits its label at 96 DPI fits it here too,
+// in the window's own font.
+TEST_F(Scale, CaptionsThatFitAtNinetySixDpiStillFit) {
+    const platform::UniqueGdiObject at96 = defaultFontAt(96);
+    LOGFONTW used{};
+    GetObjectW(window.font(), sizeof(used), &used);
+    LOGFONTW stock{};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(stock), &stock);
+    const platform::WindowDcScope screen(nullptr, false);
+    EXPECT_EQ(used.lfHeight, MulDiv(stock.lfHeight, dpi, GetDeviceCaps(screen.dc(), LOGPIXELSY)));
+
+    int oneLineLabels = 0;
+    for (const ControlRow& row : controlTable()) {
+        if (row.kind != ControlKind::Label || row.id == ControlId::RecommendationLabel ||
+            row.id == ControlId::CreditLabel) {
+            continue;
+        }
+        ++oneLineLabels;
+        const std::wstring text(row.text);
+        const bool fitsAt96 = textWidth(static_cast<HFONT>(at96.get()), text) <= row.width;
+        const int width = textWidth(window.font(), text);
+        std::printf("[ figures  ] %s: %d of %d px at %d DPI%s\n", std::string(row.designerName).c_str(), width,
+                    scaledTo(dpi, row.width), dpi, fitsAt96 ? "" : " (wider than its label at 96 DPI too)");
+        if (fitsAt96) {
+            EXPECT_LE(width, scaledTo(dpi, row.width)) << row.designerName;
+        }
+        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(control(row.id), WM_GETFONT, 0, 0)), window.font());
+    }
+    EXPECT_EQ(oneLineLabels, 10);
+}
+
+TEST_F(Scale, IconsAreLoadedAtTheSizesTheScaleAsksFor) {
+    using ForDpi = int(WINAPI*)(int, UINT);
+    const auto forDpi = reinterpret_cast<ForDpi>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+    for (const auto& [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+        const int expected = forDpi != nullptr ? forDpi(metric, static_cast<UINT>(dpi)) : GetSystemMetrics(metric);
+        auto icon = reinterpret_cast<HICON>(SendMessageW(window.handle(), WM_GETICON, which, 0));
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        const platform::UniqueGdiObject colour(info.hbmColor), mask(info.hbmMask);
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor, sizeof(bitmap), &bitmap);
+        EXPECT_EQ(bitmap.bmWidth, expected);
+        EXPECT_EQ(bitmap.bmHeight, expected);
+    }
+}
+
+// The window dragged to a monitor of another scale: told so by hand here.
+TEST_F(Scale, MovedToAnotherScaleItLaysItselfOutAnew) {
+    const int other = dpi == 144 ? 96 : 144;
+    const RECT suggested{40, 30, 40 + scaledTo(other, 333), 30 + scaledTo(other, 394)};
+    SendMessageW(window.handle(), WM_DPICHANGED, MAKEWPARAM(other, other), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(window.dpi(), other);
+
+    RECT outer{};
+    GetWindowRect(window.handle(), &outer);
+    expectRect(outer, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top);
+    expectLayoutAt(other);
+    LOGFONTW used{}, stock{};
+    GetObjectW(window.font(), sizeof(used), &used);
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(stock), &stock);
+    const platform::WindowDcScope screen(nullptr, false);
+    EXPECT_EQ(used.lfHeight, MulDiv(stock.lfHeight, other, GetDeviceCaps(screen.dc(), LOGPIXELSY)));
+    for (const ControlRow& row : controlTable()) {
+        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(control(row.id), WM_GETFONT, 0, 0)), window.font())
+            << row.designerName;
+    }
+    // The edit boxes keep their text line centred in the new height.
+    for (const SleepFieldRange& field : kSleepFieldRanges) {
+        RECT client{};
+        GetClientRect(control(field.edit), &client);
+        POINT origin{0, 0};
+        MapWindowPoints(control(field.edit), window.handle(), &origin, 1);
+        const RECT box = rectInParent(control(field.edit));
+        EXPECT_LE(std::abs((origin.y - box.top) - (box.bottom - origin.y - client.bottom)), 1);
+    }
+}
+
+}  // namespace
+}  // namespace torvane::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <windows.h>
+#include <oleacc.h>
+
+#include <array>
+#include <string_view>
+
+#include "ControlTable.h"
+
+namespace torvane::ui {
+
+// What a screen reader calls each control that does not carry its caption
+// itself. Labels are not listed: each is called by its own text.
+
+// The check boxes are called by their captions (CaptionedBoxes.h).
+
+// Controls whose meaning shows only in the layout: the sleep fields around
+// "到", the arrow buttons, the list inside its group.
+struct AccessibleName {
+    ControlId id;
+    std::wstring_view name;
+};
+
+inline constexpr std::array<AccessibleName, 7> kAccessibleNames{{
+    {ControlId::SleepBeginHours, L"睡眠开始（小时）"},
+    {ControlId::SleepBeginMinutes, L"睡眠开始（分钟）"},
+    {ControlId::SleepEndHours, L"睡眠结束（小时）"},
+    {ControlId::SleepEndMinutes, L"睡眠结束（分钟）"},
+    {ControlId::MoveUpButton, L"上移"},
+    {ControlId::MoveDownButton, L"下移"},
+    {ControlId::SwitchList, L"开关顺序"},
+}};
+
+// The role of each kind of named control: what the platform's own standard
+// object reports for that window class on Windows. Wine's reports the client
+// role for buttons and list views, so the role is always given.
+struct KindRole {
+    ControlKind kind;
+    LONG role;
+};
+
+inline constexpr std::array<KindRole, 5> kKindRoles{{
+    {ControlKind::CheckBox, ROLE_SYSTEM_CHECKBUTTON},
+    {ControlKind::EditBox, ROLE_SYSTEM_TEXT},
+    {ControlKind::PushButton, ROLE_SYSTEM_PUSHBUTTON},
+    {ControlKind::ListView, ROLE_SYSTEM_LIST},
+    {ControlKind::Label, ROLE_SYSTEM_STATICTEXT},
+}};
+
+}  // namespace torvane::ui
