@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Draws the program icon (ui/resources/Torvane.ico): 48, 32, 24 and 16 pixel
-images, 32-bit colour with alpha, stored as BMP entries. Rerun it after changing
-the drawing; the .ico is committed."""
+"""Draws the program icon (ui/resources/Torvane.ico): 256, 64, 48, 40, 32, 24,
+20 and 16 pixel images, 32-bit colour with alpha, so that every display scale
+finds its size (16 and 32 at 100 %, 20 and 40 at 125 %, 24 and 48 at 150 %,
+32 and 64 at 200 %). The 256-pixel image is stored as PNG, as Windows expects
+for that size; the others as BMP entries. Rerun it after changing the
+drawing; the .ico is committed."""
 import os
 import struct
+import zlib
 
-SIZES = (48, 32, 24, 16)
+SIZES = (256, 64, 48, 40, 32, 24, 20, 16)
 
 
 def pixel(x, y, n):
@@ -36,12 +40,27 @@ def image(n):
     return header + b"".join(rows) + mask_row * n
 
 
+def png(n):
+    """The n x n image as a PNG file: RGBA rows, top-down."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    raw = b""
+    for y in range(n):
+        row = b"".join(bytes((p[2], p[1], p[0], p[3])) for p in (pixel(x, y, n) for x in range(n)))
+        raw += b"\0" + row
+    header = struct.pack(">IIBBBBB", n, n, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
+            chunk(b"IEND", b""))
+
+
 def main():
-    images = [image(n) for n in SIZES]
+    images = [png(n) if n >= 256 else image(n) for n in SIZES]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for n, data in zip(SIZES, images):
-        out += struct.pack("<BBBBHHII", n, n, 0, 0, 1, 32, len(data), offset)
+        side = n if n < 256 else 0  # 0 stands for 256
+        out += struct.pack("<BBBBHHII", side, side, 0, 0, 1, 32, len(data), offset)
         offset += len(data)
     out += b"".join(images)
     target = os.path.join(os.path.dirname(__file__), "..", "ui", "resources", "Torvane.ico")

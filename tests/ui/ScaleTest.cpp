@@ -1,6 +1,7 @@
 // The layout at the display scale the test runs at (96 DPI in the plain run;
 // 120 and 144 in the runs that set the scale first, which also name it in
 // TORVANE_EXPECTED_DPI): every place and size is the 96-DPI one scaled.
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -146,6 +147,33 @@ TEST_F(Scale, IconsAreLoadedAtTheSizesTheScaleAsksFor) {
         EXPECT_EQ(bitmap.bmWidth, expected);
         EXPECT_EQ(bitmap.bmHeight, expected);
     }
+}
+
+// The icon carries an image for each scale from 100 % to 200 % and the
+// shell's largest view: no size has to be stretched from another.
+TEST(Icon, HoldsAnImageForEveryCommonScale) {
+#pragma pack(push, 2)
+    struct GroupEntry {
+        BYTE width, height, colours, reserved;
+        WORD planes, bitCount;
+        DWORD bytes;
+        WORD id;
+    };
+#pragma pack(pop)
+    HMODULE const module = GetModuleHandleW(nullptr);
+    HRSRC const found = FindResourceW(module, L"DEFAULT_ICON", MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    ASSERT_NE(found, nullptr);
+    const auto* const group = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+    ASSERT_NE(group, nullptr);
+    const WORD count = *reinterpret_cast<const WORD*>(group + 4);
+    std::vector<int> sizes;
+    for (WORD i = 0; i < count; ++i) {
+        const auto* const entry = reinterpret_cast<const GroupEntry*>(group + 6 + i * sizeof(GroupEntry));
+        sizes.push_back(entry->width == 0 ? 256 : entry->width);
+        EXPECT_EQ(entry->bitCount, 32);
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 }
 
 // The window dragged to a monitor of another scale: told so by hand here.
