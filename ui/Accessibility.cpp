@@ -11,6 +11,7 @@
 
 #include "AccessibleNames.h"
 #include "CaptionedBoxes.h"
+#include "SystemLibrary.h"
 #include "Win32Controls.h"
 
 namespace torvane::ui {
@@ -81,7 +82,10 @@ public:
         if (name == nullptr) {
             return E_POINTER;
         }
-        *name = SysAllocStringLen(name_.data(), static_cast<UINT>(name_.size()));
+        // The caller frees it with SysFreeString: oleaut32's own allocation.
+        using Allocate = BSTR(WINAPI*)(const OLECHAR*, UINT);
+        const auto allocate = platform::systemFunction<Allocate>(L"oleaut32.dll", "SysAllocStringLen");
+        *name = allocate != nullptr ? allocate(name_.data(), static_cast<UINT>(name_.size())) : nullptr;
         return *name != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
@@ -91,7 +95,6 @@ public:
         if (role == nullptr) {
             return E_POINTER;
         }
-        VariantInit(role);
         role->vt = VT_I4;
         role->lVal = role_;
         return S_OK;
@@ -188,16 +191,22 @@ void freeIdentity(DWORD_PTR refData) {
 // A fresh object for each request: it holds its own copy of the name, so it
 // stays valid for a client that keeps it past the control's end.
 LRESULT answerClientObject(HWND control, const AccessibleIdentity& identity, WPARAM flags) {
+    // oleacc is loaded when a screen reader first asks, not at start.
+    using CreateStandard = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
+    using Marshal = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
+    const auto createStandard = platform::systemFunction<CreateStandard>(L"oleacc.dll", "CreateStdAccessibleObject");
+    const auto marshal = platform::systemFunction<Marshal>(L"oleacc.dll", "LresultFromObject");
     ComPtr<IAccessible> standard;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, kAccessibleInterfaceId,
-                                         reinterpret_cast<void**>(standard.GetAddressOf())))) {
+    if (createStandard == nullptr || marshal == nullptr ||
+        FAILED(createStandard(control, OBJID_CLIENT, kAccessibleInterfaceId,
+                              reinterpret_cast<void**>(standard.GetAddressOf())))) {
         return 0;
     }
     ComPtr<IAccessible> named;
     named.Attach(std::make_unique<NamedAccessible>(control, identity.name, identity.role, std::move(standard))
                      .release());
     // Negative on failure; the control then answers as it would have.
-    const LRESULT answer = LresultFromObject(kAccessibleInterfaceId, flags, named.Get());
+    const LRESULT answer = marshal(kAccessibleInterfaceId, flags, named.Get());
     return answer > 0 ? answer : 0;
 }
 
