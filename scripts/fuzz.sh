@@ -21,7 +21,11 @@ targets=("$@")
 build="$ROOT/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$ROOT/tests/fuzz" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+if ! cmake --build "$build" -j "${TORVANE_JOBS:-$(nproc)}" >"$build/build.log" 2>&1; then
+    echo "FUZZ BUILD FAILED; log: $build/build.log" >&2
+    grep -E 'FAILED:|error' "$build/build.log" | head -20 >&2 || true
+    exit 1
+fi
 
 status=0
 for target in "${targets[@]}"; do

@@ -1,5 +1,8 @@
 # Shared helpers of the project's scripts; sourced, not run.
 
+# The top of the checkout, whichever folder the script was started from.
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
 # Installs the Debian packages that are not installed yet. Idempotent: a
 # machine that has them all asks no package server.
 ensure_packages() {
@@ -17,11 +20,11 @@ ensure_packages() {
 }
 
 # Configures (once) and builds one build tree: build_tree DIR [cmake args...]
+# TORVANE_JOBS caps the parallel compiles (default: one per CPU).
 build_tree() {
     local dir=$1
     shift
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "${TORVANE_JOBS:-$(nproc)}"
 }
 
-ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

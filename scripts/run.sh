@@ -15,9 +15,23 @@ if [ -z "${DISPLAY:-}" ]; then
     exec "$ROOT/scripts/screenshot.sh" "$ROOT/build/run-screenshot.png"
 fi
 
-export WINEPREFIX=${WINEPREFIX:-$ROOT/build/wine-run}
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-export PATH=/usr/lib/wine:$PATH
-echo "Starting $exe under Wine (prefix $WINEPREFIX)"
-exec wine64 "$exe"
+# A prefix of its own, beside the Windows build where the Wine user can reach it.
+state=$(dirname "$WINDOWS_BUILD")/run-wine
+prefix=${WINEPREFIX:-$state/prefix}
+home=$state/home
+make_wine_user_folders "$state/home"
+[ -d "$prefix" ] || make_wine_user_folders "$prefix"
+
+# Started as root, Wine runs as "nobody", who cannot read root's X cookie:
+# it gets a copy of the one for this display.
+if [ "$(id -u)" -eq 0 ]; then
+    rm -f "$home/.Xauthority"
+    if xauth extract "$home/.Xauthority" "$DISPLAY" 2>/dev/null && [ -s "$home/.Xauthority" ]; then
+        chown nobody:nogroup "$home/.Xauthority"
+        export XAUTHORITY=$home/.Xauthority
+    fi
+fi
+
+echo "Starting $exe under Wine (prefix $prefix)"
+cd "$(dirname "$exe")"
+as_wine_user "$prefix" "$home" wine64 "$exe"

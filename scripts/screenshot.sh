@@ -1,47 +1,71 @@
 #!/usr/bin/env bash
 # Takes a picture of the real window: builds Torvane.exe, runs it under Wine on
 # a virtual display and saves the window as docs/screenshot.png (or the path
-# given as the first argument).
+# given last).
+#
+#   scripts/screenshot.sh [--dpi N] [--scheme standard|high-contrast-black] [OUTPUT.png]
+#
+# --dpi and --scheme are the display settings of wine-emulator.sh.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/windows-lib.sh"
 
+usage() {
+    echo "usage: scripts/screenshot.sh [--dpi N] [--scheme standard|high-contrast-black] [OUTPUT.png]" >&2
+    exit 2
+}
+settings=()
+while [ $# -gt 0 ]; do
+    case $1 in
+    --dpi | --scheme)
+        [ $# -ge 2 ] || usage
+        settings+=("$1" "$2")
+        shift 2
+        ;;
+    -*) usage ;;
+    *) break ;;
+    esac
+done
+[ $# -le 1 ] || usage
 output=${1:-$ROOT/docs/screenshot.png}
-ensure_windows_tools
-build_windows --target Torvane
 
-export TORVANE_WINE_STATE=$ROOT/build/screenshot-wine
+ensure_windows_tools
+build_windows --target Torvane WindowPlace >/dev/null
+
+# A display and prefix of their own, where the Wine user can reach them.
+export TORVANE_WINE_STATE=$(dirname "$WINDOWS_BUILD")/screenshot-wine
 emulator=$ROOT/scripts/wine-emulator.sh
+title=Torvane1.6byQuorvash
 program_pid=
 cleanup() {
-    if [ -n "$program_pid" ]; then kill -- "-$program_pid" 2>/dev/null || true; fi
+    if [ -n "$program_pid" ]; then
+        kill -- "-$program_pid" 2>/dev/null || true
+        # The emulator puts the display settings back before it ends.
+        wait "$program_pid" 2>/dev/null || true
+    fi
     "$emulator" --shutdown
 }
 trap cleanup EXIT
 
-setsid "$emulator" "$WINDOWS_BUILD/ui/Torvane.exe" >/dev/null 2>&1 &
+"$emulator" --prepare
+# In a process group of its own, so that the program and its Wine process end together.
+setsid "$emulator" ${settings[@]+"${settings[@]}"} "$WINDOWS_BUILD/ui/Torvane.exe" >/dev/null 2>&1 &
 program_pid=$!
 
-# Wine's virtual desktop is 1280 x 1024 and the window centres itself on it.
-crop=333x394+473+315
+# Wine's virtual desktop is 1280 x 1024 at the X screen's origin, so the
+# window's place on the Windows screen is its place in the X screenshot.
+window_place() {
+    "$emulator" "$WINDOWS_BUILD/tests/tools/WindowPlace.exe" "$title" "$1"
+}
+if ! window_place 60 >/dev/null; then
+    echo "The window did not appear." >&2
+    exit 1
+fi
+sleep 1  # let the last controls paint
+place=$(window_place 5 | tr -d '\r')
 shot=$(mktemp --suffix=.png)
-for _ in $(seq 1 120); do
-    sleep 0.5
-    # Wait for the prefix first: its set-up notice shows where the window will be.
-    [ -f "$TORVANE_WINE_STATE/booted" ] && [ -s "$TORVANE_WINE_STATE/display" ] || continue
-    DISPLAY=$(cat "$TORVANE_WINE_STATE/display") import -window root "$shot" 2>/dev/null || continue
-    # The window is up once its title bar and controls make the area uneven.
-    spread=$(convert "$shot" -crop "$crop" +repage -format '%[fx:standard_deviation]' info:)
-    if awk -v s="$spread" 'BEGIN { exit !(s > 0.15) }'; then
-        sleep 1  # let the last controls paint
-        DISPLAY=$(cat "$TORVANE_WINE_STATE/display") import -window root "$shot"
-        mkdir -p "$(dirname "$output")"
-        convert "$shot" -crop "$crop" +repage "$output"
-        rm -f "$shot"
-        echo "Screenshot saved to $output"
-        exit 0
-    fi
-done
+DISPLAY=$(cat "$TORVANE_WINE_STATE/display") import -window root "$shot"
+mkdir -p "$(dirname "$output")"
+convert "$shot" -crop "$place" +repage "$output"
 rm -f "$shot"
-echo "The window did not appear." >&2
-exit 1
+echo "Screenshot saved to $output ($place)"

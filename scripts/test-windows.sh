@@ -17,5 +17,5 @@ start=$(date +%s)
 # Booting a fresh prefix takes longer than CTest allows for listing a test
 # program's cases, so it happens first.
 "$ROOT/scripts/wine-emulator.sh" --prepare
-ctest --test-dir "$WINDOWS_BUILD" --output-on-failure
+ctest --test-dir "$WINDOWS_BUILD" --output-on-failure --no-tests=error
 echo "Windows tests took $(($(date +%s) - start)) s"

@@ -4,6 +4,10 @@
 # UndefinedBehaviorSanitizer, its fuzz targets for FUZZ_SECONDS (30) each, and
 # the Windows program cross-built with mingw-w64 under Wine. Installs what is
 # missing first.
+#
+# Each phase stops at its first failing step (configure, build or tests) and
+# counts as failed; the command names the failed phases at the end and exits
+# non-zero when there is any.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -12,21 +16,40 @@ ensure_packages build-essential cmake ninja-build libgtest-dev libgmock-dev pyth
 
 passed=0
 failed=0
+failed_titles=()
 run_suite() {
     local title=$1
     shift
     echo "== $title"
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+    # The phase runs in a subshell that is not the condition of an if, && or
+    # ||: there errexit stays in force inside its functions, so a failed
+    # configure or build ends the phase instead of letting CTest run a stale
+    # tree.
+    local status
+    set +e
+    (
+        set -e
+        "$@"
+    )
+    status=$?
+    set -e
+    if [ $status -eq 0 ]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        failed_titles+=("$title")
+        echo "== $title: FAILED (exit status $status)"
+    fi
 }
 
 native() {
     build_tree "$ROOT/build/native" -DCMAKE_BUILD_TYPE=Release
-    ctest --test-dir "$ROOT/build/native" --output-on-failure
+    ctest --test-dir "$ROOT/build/native" --output-on-failure --no-tests=error
 }
 sanitized() {
     build_tree "$ROOT/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --test-dir "$ROOT/build/sanitize" --output-on-failure
+        ctest --test-dir "$ROOT/build/sanitize" --output-on-failure --no-tests=error
 }
 
 run_suite "core, native" native
@@ -36,5 +59,10 @@ if [ -x "$ROOT/scripts/test-windows.sh" ]; then
     run_suite "Windows program under Wine" "$ROOT/scripts/test-windows.sh"
 fi
 
+echo
+if [ $failed -gt 0 ]; then
+    echo "failed phases:"
+    printf '  %s\n' "${failed_titles[@]}"
+fi
 echo "suites: $passed passed, $failed failed"
 [ $failed -eq 0 ]

@@ -1,4 +1,5 @@
 # Helpers for the Windows build under Wine; sourced after lib.sh.
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
 # What the cross build and Wine need on a fresh Debian 12.
 windows_packages=(cmake ninja-build python3 googletest
@@ -8,12 +9,17 @@ windows_packages=(cmake ninja-build python3 googletest
 
 ensure_windows_tools() {
     ensure_packages "${windows_packages[@]}"
-    # Wine shows the Chinese texts only with the zh_CN.UTF-8 locale present.
-    if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
-        sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
-        grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >>/etc/locale.gen
-        locale-gen >/dev/null
-    fi
+    # Wine shows the Chinese texts only with the zh_CN.UTF-8 locale present;
+    # en_US.UTF-8 runs a program with a Western code page (wine-emulator.sh
+    # --locale).
+    local locale missing=0
+    for locale in zh_CN en_US; do
+        locale -a 2>/dev/null | grep -qi "^$locale\.utf-\?8\$" && continue
+        sed -i "s/^# *$locale.UTF-8 UTF-8/$locale.UTF-8 UTF-8/" /etc/locale.gen
+        grep -q "^$locale.UTF-8 UTF-8" /etc/locale.gen || echo "$locale.UTF-8 UTF-8" >>/etc/locale.gen
+        missing=1
+    done
+    if [ $missing -eq 1 ]; then locale-gen >/dev/null; fi
 }
 
 # Wine runs as "nobody" when we are root, so the test programs must sit where
