@@ -8,6 +8,7 @@
 #include "CaptionedBoxes.h"
 #include "ControlCreation.h"
 #include "Dpi.h"
+#include "GroupCaptions.h"
 #include "Documents.h"
 #include "KeyboardNavigation.h"
 #include "LabelControl.h"
@@ -189,6 +190,7 @@ bool MainWindow::createControls() {
     switchList_.emplace(control(ControlId::SwitchList));
     switchList_->configure(dpi_);
     tieCaptionsToBoxes([this](ControlId id) { return control(id); });
+    keepGroupCaptionsReadable();
     return true;
 }
 
@@ -238,7 +240,17 @@ void MainWindow::onDpiChanged(int dpi, const RECT& suggested) {
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void MainWindow::keepGroupCaptionsReadable() const {
+    for (const ControlRow& row : controlTable()) {
+        if (row.kind == ControlKind::GroupBox) {
+            keepGroupCaptionReadable(control(row.id));
+        }
+    }
+}
+
+// The colours or the theme changed: every control is drawn again in them.
 void MainWindow::repaintInSystemColours() const {
+    keepGroupCaptionsReadable();
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 

@@ -49,6 +49,7 @@ private:
     void loadIcons();
     void onDpiChanged(int dpi, const RECT& suggested);
     void repaintInSystemColours() const;
+    void keepGroupCaptionsReadable() const;
     void showFocusCues();
     void onCommand(ControlId id, WORD code);
     bool onNotify(const NMHDR& header);

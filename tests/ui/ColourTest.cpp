@@ -2,6 +2,7 @@
 // scheme; another run first writes Windows' "High Contrast Black" scheme and
 // names it in TORVANE_EXPECTED_SCHEME=high-contrast-black.
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 
 #include "LabelPicture.h"
@@ -34,6 +35,32 @@ TEST_F(Colours, EveryLabelDrawsButtonTextOnTheFaceColour) {
         const testing::LabelPicture picture = testing::pictureOf(control(row.id));
         EXPECT_TRUE(picture.contains(text)) << "no pixel in the text colour";
         EXPECT_EQ(picture.at(0, 0), face) << "the face colour behind the text";
+    }
+}
+
+int brightness(COLORREF colour) {
+    return (299 * GetRValue(colour) + 587 * GetGValue(colour) + 114 * GetBValue(colour)) / 1000;
+}
+
+// The group captions stand out from the face colour, whoever draws them: a
+// visual style's fixed black caption vanishes on a black face.
+TEST_F(Colours, GroupCaptionsStandOutFromTheFace) {
+    const int face = brightness(GetSysColor(COLOR_BTNFACE));
+    RedrawWindow(window.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    settle();
+    for (const ControlId id : {ControlId::SwitchOrderGroup, ControlId::PanelDisplayGroup, ControlId::TimedActionsGroup}) {
+        SCOPED_TRACE(std::string(rowOf(id).designerName));
+        const testing::LabelPicture picture = testing::screenPictureOf(control(id));
+        int strongest = 0;
+        // The caption itself: the top line of the box, from the left, where
+        // no frame line runs (the frame's top edge runs through the middle
+        // of the caption's line, so the rows above it are the caption's).
+        for (int y = 0; y < std::min(picture.height, picture.lineHeight / 2 - 1); ++y) {
+            for (int x = 8; x < picture.width / 2; ++x) {
+                strongest = std::max(strongest, std::abs(brightness(picture.at(x, y)) - face));
+            }
+        }
+        EXPECT_GT(strongest, 128) << "the caption hardly differs from the face";
     }
 }
 

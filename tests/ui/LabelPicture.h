@@ -42,12 +42,13 @@ struct LabelPicture {
     bool contains(COLORREF colour) const { return std::find(pixels.begin(), pixels.end(), colour) != pixels.end(); }
 };
 
-inline LabelPicture pictureOf(HWND label) {
+// Draws `width` x `height` pixels into a memory picture with `draw`, and
+// takes the line height of `font`.
+template <typename Draw>
+LabelPicture drawnPicture(int width, int height, HGDIOBJ font, Draw draw) {
     LabelPicture picture;
-    RECT client{};
-    GetClientRect(label, &client);
-    picture.width = client.right;
-    picture.height = client.bottom;
+    picture.width = width;
+    picture.height = height;
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -66,9 +67,8 @@ inline LabelPicture pictureOf(HWND label) {
     }
     {
         const platform::SelectionScope selected(memory, bitmap.get());
-        SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+        draw(memory);
         GdiFlush();
-        auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0));
         const platform::SelectionScope fontSelected(memory, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
         TEXTMETRICW metrics{};
         GetTextMetricsW(memory, &metrics);
@@ -81,6 +81,28 @@ inline LabelPicture pictureOf(HWND label) {
         }
     }
     return picture;
+}
+
+inline HGDIOBJ fontOf(HWND window) { return reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)); }
+
+// A label drawn through WM_PRINTCLIENT.
+inline LabelPicture pictureOf(HWND label) {
+    RECT client{};
+    GetClientRect(label, &client);
+    return drawnPicture(client.right, client.bottom, fontOf(label), [label](HDC dc) {
+        SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    });
+}
+
+// What the screen shows of a window (its whole outer rectangle), as it is
+// drawn there, whoever draws it.
+inline LabelPicture screenPictureOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const platform::WindowDcScope screen(nullptr, false);
+    return drawnPicture(rect.right - rect.left, rect.bottom - rect.top, fontOf(window), [&](HDC dc) {
+        BitBlt(dc, 0, 0, rect.right - rect.left, rect.bottom - rect.top, screen.dc(), rect.left, rect.top, SRCCOPY);
+    });
 }
 
 }  // namespace torvane::testing

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <windows.h>
+
+namespace torvane::ui {
+
+// A visual style draws a group box's caption in its own fixed colour, which
+// a dark or high-contrast colour scheme can make unreadable on the face
+// colour (black on black). Where that would happen, the program draws the
+// group box itself: an etched frame and the caption in the button text
+// colour on the face colour. Otherwise the platform draws it as usual.
+// Called again whenever the colours or the theme change.
+void keepGroupCaptionReadable(HWND groupBox);
+
+}  // namespace torvane::ui
