@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Side-by-side figures under Wine, printed as pairs with their ratio: start-up
-# of Torvane.exe until its window is visible against a minimal Win32 window
-# program built the same way, the peak working set of both, and one
+# of Torvane.exe until its window is visible, at 96 and at 144 DPI, against
+# FloorWindow.exe (the same windows and nothing else) and a minimal Win32
+# window program built the same way, the peak working set of each, and one
 # generation run with the Win32 file writing against bare WriteFile calls.
 # Figures, not a pass/fail test.
 #
@@ -14,7 +15,7 @@ repetitions=${1:-20}
 runs=${2:-500}
 
 ensure_windows_tools
-build_windows --target Torvane MinimalWindow StartupBench GenerationFloorBench >/dev/null
+build_windows --target Torvane FloorWindow MinimalWindow StartupBench GenerationFloorBench >/dev/null
 
 # A display and prefix of its own, so a test run elsewhere is not disturbed.
 export TORVANE_WINE_STATE=$WINDOWS_BUILD/wine-bench-state
@@ -25,6 +26,10 @@ windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
 bench=$WINDOWS_BUILD/bench/windows
 
 echo "Under $(/usr/lib/wine/wine64 --version), $(nproc) CPUs"
-"$ROOT/scripts/wine-emulator.sh" "$bench/StartupBench.exe" \
-    "$(windows_path "$WINDOWS_BUILD/ui/Torvane.exe")" "$(windows_path "$bench/MinimalWindow.exe")" "$repetitions"
+for dpi in 96 144; do
+    echo "At $dpi DPI:"
+    "$ROOT/scripts/wine-emulator.sh" --dpi "$dpi" "$bench/StartupBench.exe" \
+        "$(windows_path "$WINDOWS_BUILD/ui/Torvane.exe")" "$(windows_path "$bench/FloorWindow.exe")" \
+        "$(windows_path "$bench/MinimalWindow.exe")" "$repetitions"
+done
 "$ROOT/scripts/wine-emulator.sh" "$bench/GenerationFloorBench.exe" "$runs"

@@ -91,11 +91,14 @@ LRESULT CALLBACK systemColourGroupProc(HWND groupBox, UINT message, WPARAM wPara
 
 }  // namespace
 
-void keepGroupCaptionReadable(HWND groupBox) {
+bool styledGroupCaptionsUnreadable() {
     COLORREF caption = 0;
-    const bool unreadable = styledCaptionColour(caption) &&
-                            std::abs(brightness(caption) - brightness(GetSysColor(COLOR_BTNFACE))) < 96;
-    if (unreadable) {
+    return styledCaptionColour(caption) &&
+           std::abs(brightness(caption) - brightness(GetSysColor(COLOR_BTNFACE))) < 96;
+}
+
+void drawInSystemColours(HWND groupBox, bool draw) {
+    if (draw) {
         SetWindowSubclass(groupBox, systemColourGroupProc, kSubclassId, 0);
     } else {
         RemoveWindowSubclass(groupBox, systemColourGroupProc, kSubclassId);

@@ -9,7 +9,8 @@ namespace torvane::ui {
 // colour (black on black). Where that would happen, the program draws the
 // group box itself: an etched frame and the caption in the button text
 // colour on the face colour. Otherwise the platform draws it as usual.
-// Called again whenever the colours or the theme change.
-void keepGroupCaptionReadable(HWND groupBox);
+// Asked again whenever the colours or the theme change.
+bool styledGroupCaptionsUnreadable();
+void drawInSystemColours(HWND groupBox, bool draw);
 
 }  // namespace torvane::ui

@@ -241,9 +241,10 @@ void MainWindow::onDpiChanged(int dpi, const RECT& suggested) {
 }
 
 void MainWindow::keepGroupCaptionsReadable() const {
+    const bool ownDrawing = styledGroupCaptionsUnreadable();
     for (const ControlRow& row : controlTable()) {
         if (row.kind == ControlKind::GroupBox) {
-            keepGroupCaptionReadable(control(row.id));
+            drawInSystemColours(control(row.id), ownDrawing);
         }
     }
 }
