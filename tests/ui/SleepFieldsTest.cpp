@@ -92,6 +92,25 @@ TEST_F(SleepFields, UpDownArrowsStepTheTextAndWrap) {
     }
 }
 
+// The up-downs' own position stays in the middle of their range, before
+// and after steps in either direction, so that neither arrow ever stands at
+// an end of the range and stops sending steps.
+TEST_F(SleepFields, UpDownsRestInTheMiddleOfTheirRange) {
+    ASSERT_TRUE(enableSleepFields());
+    for (const SleepFieldRange& field : kSleepFieldRanges) {
+        HWND const upDown = window.upDownOf(field.edit);
+        const int middle = (field.minimum + field.maximum) / 2;
+        EXPECT_EQ(SendMessageW(upDown, UDM_GETPOS32, 0, 0), middle);
+        RECT area{};
+        GetClientRect(upDown, &area);
+        for (const bool up : {true, true, false}) {
+            ASSERT_TRUE(clickAt(testing::screenPointOf(upDown, area.right / 2, up ? area.bottom / 4 : area.bottom * 3 / 4)));
+            settle();
+            EXPECT_EQ(SendMessageW(upDown, UDM_GETPOS32, 0, 0), middle) << rowOf(field.edit).designerName;
+        }
+    }
+}
+
 TEST_F(SleepFields, DisabledBoxIgnoresAStep) {
     stepSleepField(control(ControlId::SleepEndHours), kSleepFieldRanges[2], true);
     EXPECT_EQ(textOf(ControlId::SleepEndHours), L"6");
