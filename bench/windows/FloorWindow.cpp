@@ -14,28 +14,16 @@
 #include "LabelControl.h"
 #include "Layout.h"
 #include "ListViewSwitchList.h"
+#include "ReferenceWindow.h"
 #include "SwitchListModel.h"
-#include "Win32Controls.h"
-
-namespace {
 
 using namespace torvane;
-
-LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-}  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     ui::registerLabelClass(instance);
-    platform::registerWindowClass(instance, L"FloorWindow", windowProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    bench::registerReferenceClass(instance, L"FloorWindow");
     const int dpi = platform::systemDpi();
     const RECT place = ui::centredWindowRect(dpi);
     HWND const window = CreateWindowExW(0, L"FloorWindow", L"FloorWindow", ui::kMainWindowStyle, place.left, place.top,
@@ -57,12 +45,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     fillWithCatalogue(list);
     SendMessageW(list.control(), WM_SETREDRAW, TRUE, 0);
 
-    ShowWindow(window, showCommand);
-    UpdateWindow(window);
-    MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return static_cast<int>(message.wParam);
+    return bench::showAndRun(window, showCommand);
 }
