@@ -2,7 +2,8 @@
 # Runs every test of the project: the core natively (with the exact number
 # text oracle), the core again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, its fuzz targets for FUZZ_SECONDS (30) each, and
-# the Windows program cross-built with mingw-w64 under Wine. Installs what is
+# the Windows program cross-built with mingw-w64 for x64 and x86 under Wine,
+# and a second build of it elsewhere compared byte for byte. Installs what is
 # missing first.
 #
 # Each phase stops at its first failing step (configure, build or tests) and
@@ -58,6 +59,7 @@ run_suite "core, libFuzzer targets" "$ROOT/scripts/fuzz.sh" "${FUZZ_SECONDS:-30}
 if [ -x "$ROOT/scripts/test-windows.sh" ]; then
     run_suite "Windows program under Wine" "$ROOT/scripts/test-windows.sh"
 fi
+run_suite "Windows program, reproducible builds" "$ROOT/scripts/check-reproducible.sh"
 
 echo
 if [ $failed -gt 0 ]; then

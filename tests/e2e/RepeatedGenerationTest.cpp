@@ -31,14 +31,14 @@ int windowsOf(DWORD processId) {
         int windows;
     } count{processId, 0};
     EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
+        [](HWND window, LPARAM data) CALLBACK -> BOOL {
             auto& c = *reinterpret_cast<Count*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
             if (owner != c.processId) return TRUE;
             ++c.windows;
             EnumChildWindows(
-                window, [](HWND, LPARAM n) -> BOOL { return ++*reinterpret_cast<int*>(n), TRUE; },
+                window, [](HWND, LPARAM n) CALLBACK -> BOOL { return ++*reinterpret_cast<int*>(n), TRUE; },
                 reinterpret_cast<LPARAM>(&c.windows));
             return TRUE;
         },

@@ -16,7 +16,7 @@ inline HWND findVisibleWindow(DWORD processId, const std::function<bool(HWND)>& 
         HWND found;
     } search{processId, matches, nullptr};
     EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
+        [](HWND window, LPARAM data) CALLBACK -> BOOL {
             auto& s = *reinterpret_cast<Search*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
