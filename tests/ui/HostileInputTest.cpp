@@ -100,7 +100,7 @@ protected:
 struct PasteCase {
     const char* name;
     std::wstring pasted;
-    const char* beginTime;  // hours pasted into 编辑框1, minutes left at 0
+    const char* beginTime;  // hours pasted into SleepBeginHours, minutes left at 0
 };
 
 TEST_F(HostileInput, PastedTextsGenerateWhatTheCoreBuildsForTheBoxText) {
