@@ -91,5 +91,35 @@ TEST_F(Colours, FieldsAndListUseTheWindowColours) {
     }
 }
 
+// The scheme turns dark while the window is open: the labels are painted
+// again in the new colours, and the group captions, which a visual style
+// would now draw black on black, are taken over as well. The old colours are
+// put back afterwards.
+TEST_F(Colours, ASchemeChangedWhileOpenIsFollowed) {
+    const int elements[] = {COLOR_BTNFACE, COLOR_BTNTEXT};
+    const COLORREF before[] = {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT)};
+    const COLORREF dark[] = {RGB(0, 0, 0), RGB(255, 255, 255)};
+    if (before[0] == dark[0]) GTEST_SKIP() << "the scheme is dark already";
+    ASSERT_TRUE(SetSysColors(2, elements, dark));
+    HWND const label = control(ControlId::RecommendationLabel);
+    RECT rect{};
+    GetWindowRect(label, &rect);
+    const auto faceOnScreen = [&] {
+        const platform::WindowDcScope screen(nullptr, false);
+        return GetPixel(screen.dc(), rect.left + 1, rect.bottom - 2);
+    };
+    const bool repainted = waitFor([&] { return faceOnScreen() == dark[0]; });
+    settle();
+    int strongest = 0;
+    const testing::LabelPicture group = testing::screenPictureOf(control(ControlId::PanelDisplayGroup));
+    for (int y = 0; y < std::min(group.height, group.lineHeight / 2 - 1); ++y) {
+        for (int x = 8; x < group.width / 2; ++x) strongest = std::max(strongest, brightness(group.at(x, y)));
+    }
+    ASSERT_TRUE(SetSysColors(2, elements, before));
+    EXPECT_TRUE(repainted) << "the label still shows the old face colour";
+    EXPECT_GT(strongest, 128) << "the group caption is dark on the dark face";
+    EXPECT_TRUE(waitFor([&] { return faceOnScreen() == before[0]; }));
+}
+
 }  // namespace
 }  // namespace torvane::ui
