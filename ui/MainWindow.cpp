@@ -8,8 +8,8 @@
 #include "CaptionedBoxes.h"
 #include "ControlCreation.h"
 #include "Dpi.h"
-#include "GroupCaptions.h"
 #include "Documents.h"
+#include "GroupCaptions.h"
 #include "KeyboardNavigation.h"
 #include "LabelControl.h"
 #include "Layout.h"
@@ -87,15 +87,7 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return -1;
         }
         loadIcons();
-        // Focus cues hidden until the keyboard is used, unless the user
-        // asked to always see them.
-        {
-            BOOL alwaysShown = FALSE;
-            SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &alwaysShown, 0);
-            focusCuesShown_ = alwaysShown != FALSE;
-            SendMessageW(window_, WM_CHANGEUISTATE,
-                         MAKEWPARAM(alwaysShown ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS), 0);
-        }
+        initialiseFocusCues();
         // One layout of the list after all 24 rows instead of one per row:
         // a tenth of the start-up under Wine otherwise. The window is not
         // shown yet, so its first paint draws the filled list.
@@ -210,7 +202,7 @@ void MainWindow::makeFont() {
     description.lfWidth = MulDiv(description.lfWidth, dpi_, system);
     platform::UniqueGdiObject scaledFont(CreateFontIndirectW(&description));
     font_ = scaledFont ? static_cast<HFONT>(scaledFont.get()) : stock;
-    ownedFont_ = std::move(scaledFont);  // the old one goes once nothing uses it
+    ownedFont_ = std::move(scaledFont);
 }
 
 void MainWindow::placeControls() const {
@@ -232,6 +224,8 @@ void MainWindow::placeControls() const {
 // anew for it, in the rectangle the system suggests.
 void MainWindow::onDpiChanged(int dpi, const RECT& suggested) {
     dpi_ = dpi;
+    // The controls keep using the old font until placeControls hands them
+    // the new one; it is deleted only after that.
     const platform::UniqueGdiObject previousFont = std::move(ownedFont_);
     makeFont();
     placeControls();
@@ -366,6 +360,15 @@ std::optional<ControlId> MainWindow::tableControlOf(HWND window) const {
         }
     }
     return std::nullopt;
+}
+
+// Focus cues hidden until the keyboard is used, unless the user asked to
+// always see them.
+void MainWindow::initialiseFocusCues() {
+    BOOL alwaysShown = FALSE;
+    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &alwaysShown, 0);
+    focusCuesShown_ = alwaysShown != FALSE;
+    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(alwaysShown ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS), 0);
 }
 
 // Keyboard navigation shows where the focus is, as dialogs do.

@@ -50,6 +50,7 @@ private:
     void onDpiChanged(int dpi, const RECT& suggested);
     void repaintInSystemColours() const;
     void keepGroupCaptionsReadable() const;
+    void initialiseFocusCues();
     void showFocusCues();
     void onCommand(ControlId id, WORD code);
     bool onNotify(const NMHDR& header);
