@@ -81,19 +81,9 @@ unsigned codePageUnder(const std::wstring& locale, const TempFolder& temp) {
     wchar_t self[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     const std::wstring report = temp.file(L"code-page.txt");
-    const std::string unixSelf = unixPathOf(self), unixReport = unixPathOf(report);
-    std::wstring commandLine = std::wstring(sizeof(void*) == 8 ? L"/usr/lib/wine/wine64" : L"/usr/lib/wine/wine") +
-                               L" \"" + fromUtf8(unixSelf) + L"\" --report-code-page \"" + fromUtf8(unixReport) + L"\"";
-    std::wstring environment = environmentForWineLoader(locale);
-    const std::wstring application = std::wstring(L"Z:") + (sizeof(void*) == 8 ? L"/usr/lib/wine/wine64" : L"/usr/lib/wine/wine");
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
-                        environment.data(), L"C:\\", &startup, &started)) {
+    if (!startThroughWineLoader(self, L" --report-code-page \"" + fromUtf8(unixPathOf(report)) + L"\"", locale)) {
         return 0;
     }
-    const platform::UniqueHandle process(started.hProcess), thread(started.hThread);
     std::string text;
     waitUntil([&] { return !(text = readFile(report)).empty(); }, 20000);
     return static_cast<unsigned>(std::strtoul(text.c_str(), nullptr, 10));

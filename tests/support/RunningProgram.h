@@ -72,6 +72,31 @@ inline std::wstring environmentForWineLoader(const std::wstring& locale) {
     return block;
 }
 
+// Under Wine: starts a Windows program through the Wine loader itself, as a
+// Linux shell does, with LANG and LC_ALL set to `locale` and the Windows
+// arguments given (already quoted). Wine's CreateProcessW refuses an
+// executable path of MAX_PATH characters or more, and a program started
+// from here would inherit this one's locale; the loader does neither. False
+// when the program could not be started that way (not under Wine, say).
+inline bool startThroughWineLoader(const std::wstring& executable, const std::wstring& arguments,
+                                   const std::wstring& locale) {
+    const std::string unixExecutable = unixPathOf(platform::extendedLengthPath(executable));
+    if (unixExecutable.empty()) return false;
+    const std::wstring loader = sizeof(void*) == 8 ? L"/usr/lib/wine/wine64" : L"/usr/lib/wine/wine";
+    std::wstring commandLine = loader + L" \"" + fromUtf8(unixExecutable) + L"\"" + arguments;
+    std::wstring environment = environmentForWineLoader(locale);
+    const std::wstring application = L"Z:" + loader;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
+                        environment.data(), L"C:\\", &startup, &started)) {
+        return false;
+    }
+    const platform::UniqueHandle loaderProcess(started.hProcess), thread(started.hThread);
+    return true;
+}
+
 // One started program and its main window: the visible top-level window
 // with the given title, or its first visible one when the title is empty.
 // Started from C:\, so the program must find its own folder itself.
@@ -94,29 +119,13 @@ public:
         waitForWindow(timeoutMs);
     }
 
-    // Under Wine: started by the Wine loader itself, as a program started
-    // from a Linux shell is, with the locale given (such as en_US.UTF-8 for
-    // code page 1252). Wine's CreateProcessW refuses an executable path of
-    // MAX_PATH characters or more; its loader does not. The window is then
-    // found by its title among all processes.
+    // Under Wine: started through the Wine loader (startThroughWineLoader),
+    // with the locale given (such as en_US.UTF-8 for code page 1252). The
+    // window is then found by its title among all processes.
     static std::unique_ptr<RunningProgram> throughWineLoader(const std::wstring& executable,
                                                              const std::wstring& locale) {
         auto program = std::make_unique<RunningProgram>(NotStarted{}, kTorvaneTitle);
-        const std::string unixExecutable = unixPathOf(platform::extendedLengthPath(executable));
-        if (unixExecutable.empty()) return program;
-        const wchar_t* const loader = sizeof(void*) == 8 ? L"/usr/lib/wine/wine64" : L"/usr/lib/wine/wine";
-        std::wstring commandLine = std::wstring(loader) + L" \"" + fromUtf8(unixExecutable) + L"\"";
-        std::wstring environment = environmentForWineLoader(locale);
-        const std::wstring application = std::wstring(L"Z:") + loader;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION started{};
-        if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                            CREATE_UNICODE_ENVIRONMENT, environment.data(), L"C:\\", &startup, &started)) {
-            return program;
-        }
-        const platform::UniqueHandle loaderProcess(started.hProcess);
-        const platform::UniqueHandle thread(started.hThread);
+        if (!startThroughWineLoader(executable, L"", locale)) return program;
         program->waitForWindow(30000);
         if (program->window_ != nullptr) {
             GetWindowThreadProcessId(program->window_, &program->processId_);
