@@ -31,7 +31,7 @@ public:
                                                   static_cast<ssize_t>(bytes.size());
         return ::close(fd) == 0 && written;
     }
-    void showMessage(const torvane::Text&, const torvane::Text&) override {}
+    void showMessage(std::string_view, std::string_view) override {}
 
 private:
     std::string directory_;

@@ -15,7 +15,7 @@ bool writeDocuments(const DocumentSet& documents, OutputPlatform& platform) {
 }
 
 void reportOutcome(bool success, OutputPlatform& platform) {
-    platform.showMessage(Text(kOutcomeTitle), Text(success ? kSuccessMessage : kFailureMessage));
+    platform.showMessage(kOutcomeTitle, success ? kSuccessMessage : kFailureMessage);
 }
 
 }  // namespace torvane

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "GbkText.h"
+#include "TextEncoding.h"
 #include "ProgramFolder.h"
 #include "Win32Resources.h"
 
@@ -38,9 +38,9 @@ bool Win32OutputPlatform::replaceFile(std::string_view fileName, std::string_vie
     return written && closed;
 }
 
-void Win32OutputPlatform::showMessage(const Text& title, const Text& message) {
-    // A Unicode box, so the GBK texts read right whatever the system language.
-    MessageBoxW(nullptr, gbkToWide(message).c_str(), gbkToWide(title).c_str(),
+void Win32OutputPlatform::showMessage(std::string_view title, std::string_view message) {
+    // A Unicode box, so the texts read right whatever the system language.
+    MessageBoxW(nullptr, utf8ToWide(message).c_str(), utf8ToWide(title).c_str(),
                 MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }
 

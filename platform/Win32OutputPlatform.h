@@ -20,8 +20,8 @@ public:
     // bytes in one call when there are any, and closes it, also after a
     // failed write. A missing folder is not created.
     bool replaceFile(std::string_view fileName, std::string_view bytes) override;
-    // Task-modal information box without an owner; title and message are GBK.
-    void showMessage(const Text& title, const Text& message) override;
+    // Task-modal information box without an owner.
+    void showMessage(std::string_view title, std::string_view message) override;
 
 private:
     std::optional<std::wstring> programFolder_;

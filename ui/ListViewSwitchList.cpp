@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Dpi.h"
-#include "GbkText.h"
+#include "TextEncoding.h"
 
 namespace torvane::ui {
 namespace {

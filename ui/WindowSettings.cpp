@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "GbkText.h"
+#include "TextEncoding.h"
 #include "ListViewSwitchList.h"
 #include "Win32Controls.h"
 

@@ -29,7 +29,7 @@ public:
     bool replaceFile(std::string_view fileName, std::string_view bytes) override {
         return files_.replaceFile(fileName, bytes);
     }
-    void showMessage(const Text&, const Text&) override {}
+    void showMessage(std::string_view, std::string_view) override {}
 
 private:
     platform::Win32OutputPlatform files_;

@@ -9,14 +9,10 @@ namespace {
 
 using testing::FakeOutputPlatform;
 
-const Text kTitle = "\xD0\xC5\xCF\xA2";  // 信息
-const Text kSuccess =
-    "\xCE\xC4\xBC\xFE\xC9\xFA\xB3\xC9\xB3\xC9\xB9\xA6\r\n\xC7\xEB\xBD\xAB\xC9\xFA\xB3\xC9"
-    "\xB5\xC4plist\xCE\xC4\xBC\xFE\xBF\xBD\xB1\xB4\xD6\xC1/var/mobile/Library/"
-    "kBatteryDoctorPro";
-const Text kFailure =
-    "\xCE\xC4\xBC\xFE\xC9\xFA\xB3\xC9\xCA\xA7\xB0\xDC\xA3\xAC\xC7\xEB\xC1\xAA\xCF"
-    "\xB5\xD7\xF7\xD5\xDF";
+// Written out here, apart from the program's own constants.
+const std::string kTitle = u8"信息";
+const std::string kSuccess = u8"文件生成成功\r\n请将生成的plist文件拷贝至/var/mobile/Library/kBatteryDoctorPro";
+const std::string kFailure = u8"文件生成失败，请联系作者";
 
 DocumentSet sampleDocuments() {
     return {{{kPanelOrderFileName, "order"},

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ControlTable.h"
-#include "GbkText.h"
+#include "TextEncoding.h"
 #include "ExpectedDocuments.h"
+#include "OutcomeMessages.h"
 #include "OutputWriter.h"
 #include "RunningProgram.h"
 #include "TempFolder.h"
@@ -14,9 +15,6 @@ namespace torvane::testing {
 namespace {
 
 using ui::ControlId;
-
-const std::wstring kSuccessText = L"文件生成成功\r\n请将生成的plist文件拷贝至/var/mobile/Library/kBatteryDoctorPro";
-const std::wstring kFailureText = L"文件生成失败，请联系作者";
 
 const auto& kFiles = kFileNames;
 
@@ -50,9 +48,9 @@ TEST_F(EndToEnd, GenerateWritesTheThreeDocumentsAndReportsSuccess) {
         pressGenerate(*program);
         const std::optional<ShownMessage> shown = program->takeMessage();
         ASSERT_TRUE(shown.has_value()) << "run " << run;
-        EXPECT_EQ(shown->title, L"信息");
+        EXPECT_EQ(shown->title, kOutcomeTitleText);
         EXPECT_EQ(shown->text, kSuccessText);
-        EXPECT_EQ(shown->text, platform::gbkToWide(kSuccessMessage));
+        EXPECT_EQ(shown->text, platform::utf8ToWide(kSuccessMessage));
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(readFile(folder.file(kFiles[i])), expected(i)) << "run " << run << " file " << i;
         }
@@ -70,7 +68,7 @@ TEST_F(EndToEnd, ReadOnlyPanelOrderStopsBeforeAnyWrite) {
     pressGenerate(*program);
     const std::optional<ShownMessage> shown = program->takeMessage();
     ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(shown->title, L"信息");
+    EXPECT_EQ(shown->title, kOutcomeTitleText);
     EXPECT_EQ(shown->text, kFailureText);
     EXPECT_EQ(readFile(folder.file(kFiles[0])), "old order");
     EXPECT_FALSE(fileExists(folder.file(kFiles[1])));

@@ -10,6 +10,7 @@
 
 #include "ControlTable.h"
 #include "ExpectedDocuments.h"
+#include "OutcomeMessages.h"
 #include "ProgramFolder.h"
 #include "RunningProgram.h"
 #include "TempFolder.h"
@@ -19,8 +20,6 @@ namespace {
 
 using platform::extendedLengthPath;
 using ui::ControlId;
-
-const std::wstring kSuccessText = L"文件生成成功\r\n请将生成的plist文件拷贝至/var/mobile/Library/kBatteryDoctorPro";
 
 // Text of a control of another process, asked for with WM_GETTEXT.
 std::wstring textOf(HWND window) {
@@ -36,7 +35,7 @@ void expectGeneratesInto(const RunningProgram& program, const std::wstring& fold
     PostMessageW(program.control(ui::commandIdOf(ControlId::GenerateButton)), BM_CLICK, 0, 0);
     const std::optional<ShownMessage> shown = program.takeMessage();
     ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(shown->title, L"信息");
+    EXPECT_EQ(shown->title, kOutcomeTitleText);
     EXPECT_EQ(shown->text, kSuccessText);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(readFile(folder + L"\\" + kFileNames[i]), kInitialFiles[i].second) << i;

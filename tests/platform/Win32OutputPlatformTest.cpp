@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "GbkText.h"
+#include "OutcomeMessages.h"
 #include "MessageBoxReader.h"
 #include "OutputWriter.h"
 #include "TempFolder.h"
@@ -111,8 +111,8 @@ TEST(Win32OutputPlatform, FailedWriteIsReported) {
 
 // The box is task-modal and blocks its caller, so it is shown on a thread of
 // its own while this one reads and dismisses it.
-TEST_F(Win32OutputPlatformTest, MessageShowsTheGbkTextsInAnInformationBox) {
-    std::thread shower([this] { platform.showMessage(Text(kOutcomeTitle), Text(kFailureMessage)); });
+TEST_F(Win32OutputPlatformTest, MessageShowsItsTextsInAnInformationBox) {
+    std::thread shower([this] { platform.showMessage(kOutcomeTitle, kFailureMessage); });
 
     std::optional<testing::ShownMessage> shown;
     const bool appeared = testing::waitUntil([&] {
@@ -120,9 +120,8 @@ TEST_F(Win32OutputPlatformTest, MessageShowsTheGbkTextsInAnInformationBox) {
         return shown.has_value();
     });
     if (appeared) {
-        EXPECT_EQ(shown->title, L"\u4FE1\u606F");  // 信息
-        EXPECT_EQ(shown->text, gbkToWide(kFailureMessage));
-        EXPECT_EQ(shown->text, L"\u6587\u4EF6\u751F\u6210\u5931\u8D25\uFF0C\u8BF7\u8054\u7CFB\u4F5C\u8005");
+        EXPECT_EQ(shown->title, testing::kOutcomeTitleText);
+        EXPECT_EQ(shown->text, testing::kFailureText);
         PostMessageW(shown->box, WM_COMMAND, IDOK, 0);
     }
     shower.join();

@@ -19,7 +19,7 @@ public:
     std::set<std::string, std::less<>> refuse;   // not opened: the file stays as it was
     std::set<std::string, std::less<>> breakOff;  // opened and emptied, half written
     std::vector<std::string> calls;
-    std::vector<std::pair<Text, Text>> messages;  // title, text
+    std::vector<std::pair<std::string, std::string>> messages;  // title, text (UTF-8)
 
     bool replaceFile(std::string_view fileName, std::string_view bytes) override {
         calls.push_back("replace " + std::string(fileName) + " " + std::to_string(bytes.size()));
@@ -32,7 +32,7 @@ public:
         file = std::string(bytes);
         return true;
     }
-    void showMessage(const Text& title, const Text& message) override {
+    void showMessage(std::string_view title, std::string_view message) override {
         calls.push_back("message");
         messages.emplace_back(title, message);
     }

@@ -93,7 +93,7 @@ protected:
             EXPECT_TRUE(isAscii(file)) << document.fileName;
         }
         ASSERT_FALSE(output.messages.empty());
-        EXPECT_EQ(output.messages.back().second, Text(kSuccessMessage));
+        EXPECT_EQ(output.messages.back().second, std::string(kSuccessMessage));
     }
 };
 

@@ -108,7 +108,7 @@ TEST_F(Keyboard, EnterOnTheGenerateButtonDoesNothingAndSpaceGenerates) {
 
     testing::pressKey(VK_SPACE);
     ASSERT_TRUE(waitFor([&] { return output.messages.size() == 1; }));
-    EXPECT_EQ(output.messages[0].second, Text(kSuccessMessage));
+    EXPECT_EQ(output.messages[0].second, std::string(kSuccessMessage));
     ASSERT_EQ(output.files.size(), 3u);
     for (const auto& [name, text] : testing::kInitialFiles) {
         EXPECT_EQ(output.files.at(name), text) << name;

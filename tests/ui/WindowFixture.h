@@ -10,7 +10,7 @@
 #include "ComApartment.h"
 #include "ControlTable.h"
 #include "FakeOutputPlatform.h"
-#include "GbkText.h"
+#include "TextEncoding.h"
 #include "InputSimulation.h"
 #include "MainWindow.h"
 #include "Waiting.h"

@@ -12,6 +12,10 @@ namespace torvane::platform {
 inline constexpr unsigned kGbkCodePage = 936;
 
 std::wstring gbkToWide(std::string_view gbk);
+// A character outside GBK becomes "?".
 Text wideToGbk(std::wstring_view wide);
+
+// The few texts that only ever reach the screen (the message box) are UTF-8.
+std::wstring utf8ToWide(std::string_view utf8);
 
 }  // namespace torvane::platform

@@ -1,4 +1,4 @@
-#include "GbkText.h"
+#include "TextEncoding.h"
 
 #include <windows.h>
 
@@ -6,19 +6,27 @@
 
 namespace torvane::platform {
 
-std::wstring gbkToWide(std::string_view gbk) {
-    if (gbk.empty() || gbk.size() > INT_MAX) {
+namespace {
+
+std::wstring toWide(unsigned codePage, std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > INT_MAX) {
         return {};
     }
-    const int length = static_cast<int>(gbk.size());
-    const int needed = MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), length, nullptr, 0);
+    const int length = static_cast<int>(bytes.size());
+    const int needed = MultiByteToWideChar(codePage, 0, bytes.data(), length, nullptr, 0);
     if (needed <= 0) {
         return {};
     }
     std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-    MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), length, wide.data(), needed);
+    MultiByteToWideChar(codePage, 0, bytes.data(), length, wide.data(), needed);
     return wide;
 }
+
+}  // namespace
+
+std::wstring gbkToWide(std::string_view gbk) { return toWide(kGbkCodePage, gbk); }
+
+std::wstring utf8ToWide(std::string_view utf8) { return toWide(CP_UTF8, utf8); }
 
 Text wideToGbk(std::wstring_view wide) {
     if (wide.empty() || wide.size() > INT_MAX) {

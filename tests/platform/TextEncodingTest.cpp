@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "GbkText.h"
+#include "TextEncoding.h"
 
 namespace torvane::platform {
 namespace {
@@ -12,7 +12,7 @@ struct GbkCase {
     const wchar_t* wide;
 };
 
-TEST(GbkText, ConvertsBothWaysWithCodePage936) {
+TEST(TextEncoding, ConvertsGbkBothWaysWithCodePage936) {
     const GbkCase cases[] = {
         {"", L""},
         {"PanelOrder.plist", L"PanelOrder.plist"},
@@ -28,12 +28,17 @@ TEST(GbkText, ConvertsBothWaysWithCodePage936) {
     }
 }
 
-TEST(GbkText, CharacterOutsideGbkBecomesAReplacement) {
-    // A character GBK lacks cannot come back as itself, and nothing crashes.
-    const Text gbk = wideToGbk(L"a\U0001F600b");
-    EXPECT_EQ(gbk.front(), 'a');
-    EXPECT_EQ(gbk.back(), 'b');
-    EXPECT_NE(gbk, "ab");
+// Each UTF-16 unit that code page 936 lacks becomes one "?": both halves of
+// a character beyond the BMP, and a lone half.
+TEST(TextEncoding, CharacterOutsideGbkBecomesAReplacement) {
+    EXPECT_EQ(wideToGbk(L"a\U0001F600b"), "a??b");
+    EXPECT_EQ(wideToGbk(std::wstring{L'1', wchar_t{0xD800}, L'2'}), "1?2");
+}
+
+TEST(TextEncoding, Utf8TextsReachTheScreenAsTheyAre) {
+    EXPECT_EQ(utf8ToWide(""), L"");
+    EXPECT_EQ(utf8ToWide(u8"信息"), L"\u4FE1\u606F");
+    EXPECT_EQ(utf8ToWide(u8"成功\r\n/var"), L"\u6210\u529F\r\n/var");
 }
 
 }  // namespace
