@@ -22,6 +22,7 @@
 # could put them back, the next run of the prefix does, and so does --prepare.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 STATE=${TORVANE_WINE_STATE:-/tmp/torvane-wine-$(id -u)}
 PREFIX=$STATE/prefix
@@ -29,6 +30,11 @@ PREFIX=$STATE/prefix
 STANDARD_COLORS=$STATE/standard-colors
 # The emulator process whose settings are in the registry, while there is one.
 SETTINGS_OWNER=$STATE/settings-owner
+# The prefix's stand-in for a web browser and the addresses it was asked to
+# open (tests/tools/record-address.sh). Programs run here learn the latter's
+# Windows path from TORVANE_OPENED_ADDRESSES.
+ADDRESS_RECORDER=$STATE/browser/record-address
+OPENED_ADDRESSES=$STATE/browser/opened-addresses
 
 # Windows' classic "High Contrast Black": white text on black windows and
 # faces, white frames, green disabled text, purple selection and active title.
@@ -122,6 +128,21 @@ save_standard_colors() {
     rm -f "$exported"
 }
 
+# Makes the address recorder the only browser Wine's shell knows in this
+# prefix: a web page opened by a program under test is written down, and no
+# browser installed on the machine ever starts on the test display.
+install_address_recorder() {
+    make_wine_user_folders "$STATE/browser"
+    install -m 755 "$ROOT/tests/tools/record-address.sh" "$ADDRESS_RECORDER"
+    # Quoted: the value is a command line, and the path may hold blanks.
+    wine_user wine64 reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "\"$ADDRESS_RECORDER\"" /f \
+        >/dev/null 2>&1 || {
+        echo "wine-emulator: could not set the prefix's browser" >&2
+        return 1
+    }
+    touch "$STATE/browser/installed"
+}
+
 boot_prefix() {
     make_wine_user_folders "$PREFIX" "$STATE/home"
     wine_user wine64 wineboot -i >"$STATE/wineboot.log" 2>&1
@@ -131,6 +152,7 @@ boot_prefix() {
     wine_user wine64 reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f \
         >/dev/null 2>&1
     save_standard_colors
+    install_address_recorder
     wine_user wineserver -w
     touch "$STATE/booted"
 }
@@ -188,6 +210,8 @@ ensure_ready_locked() {
     take_lock
     display_alive || start_display
     [ -f "$STATE/booted" ] || boot_prefix
+    # A prefix booted before the recorder was part of it.
+    [ -f "$STATE/browser/installed" ] || install_address_recorder
     # A prefix booted before the colours were kept has never had them changed.
     [ -s "$STANDARD_COLORS" ] || save_standard_colors
     # Settings left by a run that was killed before it could put them back.
@@ -277,4 +301,5 @@ release_lock
 
 # The program and its build folder stay readable for the unprivileged user.
 cd "$(dirname "$program")"
-WINE_LOCALE=${locale:-zh_CN.UTF-8} wine_user wine64 "$program" "$@"
+TORVANE_OPENED_ADDRESSES=$(windows_path "$OPENED_ADDRESSES") WINE_LOCALE=${locale:-zh_CN.UTF-8} \
+    wine_user wine64 "$program" "$@"

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "ControlTable.h"
 #include "TextEncoding.h"
 #include "ExpectedDocuments.h"
@@ -122,15 +126,40 @@ TEST_F(EndToEnd, EscapeEndsWithExitCodeZeroAndWritesNothing) {
     }
 }
 
-TEST_F(EndToEnd, CreditLabelPressWithoutABrowserShowsNothingAndKeepsRunning) {
+// The addresses the test prefix's stand-in browser was asked to open, one a
+// line (named by the emulator; tests/tools/record-address.sh).
+std::wstring openedAddressesFile() {
+    const char* const named = std::getenv("TORVANE_OPENED_ADDRESSES");
+    return named != nullptr ? fromUtf8(named) : std::wstring();
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+// One press on the credit label opens the author's page through the shell,
+// once, and the program carries on with no box of its own.
+TEST_F(EndToEnd, CreditLabelPressOpensTheAuthorsPageOnce) {
+    const std::wstring opened = openedAddressesFile();
+    ASSERT_FALSE(opened.empty()) << "TORVANE_OPENED_ADDRESSES names no file: run under wine-emulator.sh";
+    DeleteFileW(opened.c_str());
+    ASSERT_FALSE(fileExists(opened));
+
     const auto program = start();
     ASSERT_NE(program->window(), nullptr);
     HWND const credit = program->control(ui::commandIdOf(ControlId::CreditLabel));
     PostMessageW(credit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 5));
     PostMessageW(credit, WM_LBUTTONUP, 0, MAKELPARAM(10, 5));
-    // Give the shell request time to fail; the program must neither end nor
-    // show a box of its own.
-    waitUntil([&] { return program->hasExited(); }, 2000);
+    ASSERT_TRUE(waitUntil([&] { return !readFile(opened).empty(); }, 15000)) << "no page was opened";
+    // Time for a second, unwanted opening to show.
+    Sleep(1000);
+    const std::string expected(ui::kAuthorPage.begin(), ui::kAuthorPage.end());
+    EXPECT_EQ(linesOf(readFile(opened)), std::vector<std::string>{expected});
     EXPECT_FALSE(program->hasExited());
     EXPECT_FALSE(findMessageBox(program->processId()).has_value());
     pressEscape(*program);
