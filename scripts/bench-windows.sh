@@ -14,22 +14,22 @@ source "$(dirname "${BASH_SOURCE[0]}")/windows-lib.sh"
 repetitions=${1:-20}
 runs=${2:-500}
 
-ensure_windows_tools
-build_windows --target Torvane FloorWindow MinimalWindow StartupBench GenerationFloorBench >/dev/null
+ensure_windows_tools x64
+build_windows_arch x64 --target Torvane FloorWindow MinimalWindow StartupBench GenerationFloorBench >/dev/null
+build=$(windows_arch_build_dir x64)
 
 # A display and prefix of its own, so a test run elsewhere is not disturbed.
-export TORVANE_WINE_STATE=$WINDOWS_BUILD/wine-bench-state
+export TORVANE_WINE_STATE=$build/wine-bench-state
 trap '"$ROOT/scripts/wine-emulator.sh" --shutdown' EXIT
 "$ROOT/scripts/wine-emulator.sh" --prepare
 
-windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
-bench=$WINDOWS_BUILD/bench/windows
+bench=$build/bench/windows
 
 echo "Under $(/usr/lib/wine/wine64 --version), $(nproc) CPUs"
 for dpi in 96 144; do
     echo "At $dpi DPI:"
     "$ROOT/scripts/wine-emulator.sh" --dpi "$dpi" "$bench/StartupBench.exe" \
-        "$(windows_path "$WINDOWS_BUILD/ui/Torvane.exe")" "$(windows_path "$bench/FloorWindow.exe")" \
+        "$(windows_path "$build/ui/Torvane.exe")" "$(windows_path "$bench/FloorWindow.exe")" \
         "$(windows_path "$bench/MinimalWindow.exe")" "$repetitions"
 done
 "$ROOT/scripts/wine-emulator.sh" "$bench/GenerationFloorBench.exe" "$runs"

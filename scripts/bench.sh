@@ -11,8 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 ensure_packages build-essential cmake ninja-build libbenchmark-dev python3
 
 build="$ROOT/build/bench"
-cmake -S "$ROOT/bench" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+build_tree --source "$ROOT/bench" "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 json="$build/results.json"
 "$build/TorvaneBench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \

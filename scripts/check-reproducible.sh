@@ -8,7 +8,7 @@
 # differing offsets when an architecture's two builds differ.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/release-lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/windows-lib.sh"
 
 ensure_windows_build_tools "${WINDOWS_ARCHS[@]}"
 ensure_packages git

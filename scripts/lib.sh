@@ -19,12 +19,36 @@ ensure_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Configures (once) and builds one build tree: build_tree DIR [cmake args...]
+# Configures (once) and builds one build tree of this checkout, or of the
+# sources named with --source:
+#   build_tree [--source DIR] BUILD_DIR [CONFIGURE ARGS...] [-- BUILD ARGS...]
 # TORVANE_JOBS caps the parallel compiles (default: one per CPU).
 build_tree() {
+    local source=$ROOT
+    if [ "$1" = --source ]; then
+        source=$2
+        shift 2
+    fi
     local dir=$1
     shift
-    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "${TORVANE_JOBS:-$(nproc)}"
+    local configure=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        configure+=("$1")
+        shift
+    done
+    [ $# -eq 0 ] || shift
+    cmake -S "$source" -B "$dir" -G Ninja ${configure[@]+"${configure[@]}"} >/dev/null
+    cmake --build "$dir" -j "${TORVANE_JOBS:-$(nproc)}" "$@"
 }
 
+# The version of the program, from project() in CMakeLists.txt: the one place
+# it is written.
+project_version() {
+    local version
+    version=$(sed -n 's/^project(Torvane VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
+    [ -n "$version" ] || {
+        echo "no version in $ROOT/CMakeLists.txt" >&2
+        return 1
+    }
+    echo "$version"
+}

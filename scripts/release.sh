@@ -11,16 +11,12 @@
 # Installs what is missing first.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/release-lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/windows-lib.sh"
 
 ensure_windows_build_tools "${WINDOWS_ARCHS[@]}"
 ensure_packages zip git
 
-version=$(sed -n 's/^project(Torvane VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
-[ -n "$version" ] || {
-    echo "release: no version in CMakeLists.txt" >&2
-    exit 1
-}
+version=$(project_version)
 readme=$ROOT/docs/使用说明.txt
 # Every file gets the time of the commit being built (UTC, as zip stores it).
 stamp=$(git -C "$ROOT" log -1 --format=%ct)

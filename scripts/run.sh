@@ -6,9 +6,9 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/windows-lib.sh"
 
-ensure_windows_tools
-build_windows --target Torvane
-exe=$WINDOWS_BUILD/ui/Torvane.exe
+ensure_windows_tools x64
+build_windows_arch x64 --target Torvane
+exe=$(windows_arch_build_dir x64)/ui/Torvane.exe
 
 if [ -z "${DISPLAY:-}" ]; then
     echo "No display: running Torvane.exe on a virtual display instead."
@@ -16,7 +16,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 # A prefix of its own, beside the Windows build where the Wine user can reach it.
-state=$(dirname "$WINDOWS_BUILD")/run-wine
+state=$(windows_builds_dir)/run-wine
 prefix=${WINEPREFIX:-$state/prefix}
 home=$state/home
 make_wine_user_folders "$state/home"

@@ -29,13 +29,14 @@ done
 [ $# -le 1 ] || usage
 output=${1:-$ROOT/docs/screenshot.png}
 
-ensure_windows_tools
-build_windows --target Torvane WindowPlace >/dev/null
+ensure_windows_tools x64
+build_windows_arch x64 --target Torvane WindowPlace >/dev/null
+build=$(windows_arch_build_dir x64)
 
 # A display and prefix of their own, where the Wine user can reach them.
-export TORVANE_WINE_STATE=$(dirname "$WINDOWS_BUILD")/screenshot-wine
+export TORVANE_WINE_STATE=$(windows_builds_dir)/screenshot-wine
 emulator=$ROOT/scripts/wine-emulator.sh
-title=Torvane1.6byQuorvash
+title=Torvane$(project_version)byQuorvash
 program_pid=
 cleanup() {
     if [ -n "$program_pid" ]; then
@@ -49,13 +50,13 @@ trap cleanup EXIT
 
 "$emulator" --prepare
 # In a process group of its own, so that the program and its Wine process end together.
-setsid "$emulator" ${settings[@]+"${settings[@]}"} "$WINDOWS_BUILD/ui/Torvane.exe" >/dev/null 2>&1 &
+setsid "$emulator" ${settings[@]+"${settings[@]}"} "$build/ui/Torvane.exe" >/dev/null 2>&1 &
 program_pid=$!
 
 # Wine's virtual desktop is 1280 x 1024 at the X screen's origin, so the
 # window's place on the Windows screen is its place in the X screenshot.
 window_place() {
-    "$emulator" "$WINDOWS_BUILD/tests/tools/WindowPlace.exe" "$title" "$1"
+    "$emulator" "$build/tests/tools/WindowPlace.exe" "$title" "$1"
 }
 if ! window_place 60 >/dev/null; then
     echo "The window did not appear." >&2

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Runs every test of the project: the core natively (with the exact number
 # text oracle), the core again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, its fuzz targets for FUZZ_SECONDS (30) each, and
-# the Windows program cross-built with mingw-w64 for x64 and x86 under Wine,
-# and a second build of it elsewhere compared byte for byte. Installs what is
-# missing first.
+# UndefinedBehaviorSanitizer, its fuzz targets for FUZZ_SECONDS (30) each,
+# the Windows program cross-built with mingw-w64 for x64 and for x86 under
+# Wine, and a second build of it elsewhere compared byte for byte. Installs
+# what is missing first.
 #
 # Each phase stops at its first failing step (configure, build or tests) and
-# counts as failed; the command names the failed phases at the end and exits
-# non-zero when there is any.
+# counts as failed. A phase that cannot run on this machine at all says why
+# and counts as skipped (only the kernel's refusal to run 32-bit code does
+# that). The command names the failed and skipped phases at the end and exits
+# non-zero when any failed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -17,11 +19,19 @@ ensure_packages build-essential cmake ninja-build libgtest-dev libgmock-dev pyth
 
 passed=0
 failed=0
+skipped=0
 failed_titles=()
+skipped_notes=()
+# A phase that skips writes why into this file and exits with 77.
+export TORVANE_SKIP_NOTE
+TORVANE_SKIP_NOTE=$(mktemp)
+trap 'rm -f "$TORVANE_SKIP_NOTE"' EXIT
+
 run_suite() {
     local title=$1
     shift
     echo "== $title"
+    : >"$TORVANE_SKIP_NOTE"
     # The phase runs in a subshell that is not the condition of an if, && or
     # ||: there errexit stays in force inside its functions, so a failed
     # configure or build ends the phase instead of letting CTest run a stale
@@ -36,11 +46,26 @@ run_suite() {
     set -e
     if [ $status -eq 0 ]; then
         passed=$((passed + 1))
+    elif [ $status -eq 77 ] && [ -s "$TORVANE_SKIP_NOTE" ]; then
+        skipped=$((skipped + 1))
+        skipped_notes+=("$title: $(head -n 1 "$TORVANE_SKIP_NOTE")")
+        echo "== $title: SKIPPED"
     else
         failed=$((failed + 1))
         failed_titles+=("$title")
         echo "== $title: FAILED (exit status $status)"
     fi
+}
+
+# A phase that is a script of its own: a missing one fails, never vanishes.
+script_phase() {
+    local script=$ROOT/scripts/$1
+    shift
+    if [ ! -x "$script" ]; then
+        echo "$script is missing or not executable" >&2
+        return 1
+    fi
+    "$script" "$@"
 }
 
 native() {
@@ -55,16 +80,19 @@ sanitized() {
 
 run_suite "core, native" native
 run_suite "core, AddressSanitizer + UndefinedBehaviorSanitizer" sanitized
-run_suite "core, libFuzzer targets" "$ROOT/scripts/fuzz.sh" "${FUZZ_SECONDS:-30}"
-if [ -x "$ROOT/scripts/test-windows.sh" ]; then
-    run_suite "Windows program under Wine" "$ROOT/scripts/test-windows.sh"
-fi
-run_suite "Windows program, reproducible builds" "$ROOT/scripts/check-reproducible.sh"
+run_suite "core, libFuzzer targets" script_phase fuzz.sh "${FUZZ_SECONDS:-30}"
+run_suite "Windows program under Wine, x64" script_phase test-windows.sh x64
+run_suite "Windows program under Wine, x86" script_phase test-windows.sh x86
+run_suite "Windows program, reproducible builds" script_phase check-reproducible.sh
 
 echo
 if [ $failed -gt 0 ]; then
     echo "failed phases:"
     printf '  %s\n' "${failed_titles[@]}"
 fi
-echo "suites: $passed passed, $failed failed"
+if [ $skipped -gt 0 ]; then
+    echo "skipped phases:"
+    printf '  %s\n' "${skipped_notes[@]}"
+fi
+echo "suites: $passed passed, $failed failed, $skipped skipped"
 [ $failed -eq 0 ]

@@ -84,11 +84,6 @@ wine_user() {
     DISPLAY=$(cat "$STATE/display") as_wine_user "$PREFIX" "$STATE/home" "$@" 9>&-
 }
 
-windows_path() {
-    local p=$1
-    echo "Z:${p//\//\\}"
-}
-
 display_alive() {
     [ -f "$STATE/xvfb.pid" ] && kill -0 "$(cat "$STATE/xvfb.pid")" 2>/dev/null
 }

@@ -31,3 +31,9 @@ make_wine_user_folders() {
     mkdir -p "$@"
     if [ "$(id -u)" -eq 0 ]; then chown nobody:nogroup "$@"; fi
 }
+
+# The Windows path of a Unix path, through Wine's Z: drive.
+windows_path() {
+    local p=$1
+    echo "Z:${p//\//\\}"
+}

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "SelectedTests.h"
+
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--report-code-page") == 0) {
         std::FILE* const file = std::fopen(argv[2], "w");
@@ -16,5 +18,5 @@ int main(int argc, char** argv) {
         return std::fclose(file) == 0 ? 0 : 1;
     }
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return torvane::testing::runSelectedTests();
 }
