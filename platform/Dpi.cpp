@@ -1,22 +1,9 @@
 #include "Dpi.h"
 
+#include "SystemFunctions.h"
 #include "Win32Resources.h"
 
 namespace torvane::platform {
-namespace {
-
-// A user32 function that this Windows may lack.
-template <typename Function>
-Function user32Function(const char* name) {
-    return reinterpret_cast<Function>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
-}
-
-using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
-
-}  // namespace
 
 int systemDpi() {
     const WindowDcScope screen(nullptr, false);
@@ -25,17 +12,37 @@ int systemDpi() {
 }
 
 int dpiOfWindow(HWND window) {
-    if (const auto getDpiForWindow = user32Function<GetDpiForWindowFunction>("GetDpiForWindow")) {
+    // Windows 10 1607 and later know the window's own DPI.
+    if (const auto getDpiForWindow = kGetDpiForWindow.find()) {
         if (const UINT dpi = getDpiForWindow(window); dpi != 0) {
             return static_cast<int>(dpi);
+        }
+    }
+    // Windows 8.1 and 10 before 1607: the DPI of the monitor it is on.
+    if (const auto getDpiForMonitor = kGetDpiForMonitor.find()) {
+        constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+        UINT x = 0;
+        UINT y = 0;
+        HMONITOR const monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+        if (SUCCEEDED(getDpiForMonitor(monitor, kEffectiveDpi, &x, &y)) && y != 0) {
+            return static_cast<int>(y);
         }
     }
     return systemDpi();
 }
 
+void scaleFrameWithDpi(HWND window) {
+    // Only Windows 10 1607 has it, and there only a per-monitor (v1) window
+    // needs it; later versions scale the frame of a per-monitor v2 window
+    // themselves.
+    if (const auto enable = kEnableNonClientDpiScaling.find()) {
+        enable(window);
+    }
+}
+
 RECT windowRectForClient(RECT client, DWORD style, DWORD exStyle, int dpi) {
     RECT outer = client;
-    if (const auto adjust = user32Function<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi")) {
+    if (const auto adjust = kAdjustWindowRectExForDpi.find()) {
         if (adjust(&outer, style, FALSE, exStyle, static_cast<UINT>(dpi))) {
             return outer;
         }
@@ -52,7 +59,7 @@ RECT windowRectForClient(RECT client, DWORD style, DWORD exStyle, int dpi) {
 }
 
 int systemMetric(int index, int dpi) {
-    if (const auto forDpi = user32Function<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi")) {
+    if (const auto forDpi = kGetSystemMetricsForDpi.find()) {
         return forDpi(index, static_cast<UINT>(dpi));
     }
     return MulDiv(GetSystemMetrics(index), dpi, systemDpi());

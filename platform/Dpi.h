@@ -19,6 +19,10 @@ int systemDpi();
 // The DPI of the monitor the window is on, as far as this Windows knows it.
 int dpiOfWindow(HWND window);
 
+// Asks Windows 10 1607 to scale the window's frame and title bar with its
+// DPI; to be called while the window handles WM_NCCREATE.
+void scaleFrameWithDpi(HWND window);
+
 // The outer rectangle of a window whose client area is `client`, with the
 // frame and title bar the given DPI gives it.
 RECT windowRectForClient(RECT client, DWORD style, DWORD exStyle, int dpi);

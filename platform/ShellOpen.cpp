@@ -2,15 +2,14 @@
 
 #include <windows.h>
 
-#include "SystemLibrary.h"
+#include "SystemFunctions.h"
 
 namespace torvane::platform {
 
 void openWebPage(const std::wstring& address) {
     // A running browser window, when there is one, owns whatever the shell shows.
     HWND const owner = FindWindowExW(nullptr, nullptr, nullptr, L"Microsoft Internet Explorer");
-    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-    if (const auto shellExecute = systemFunction<ShellExecuteFunction>(L"shell32.dll", "ShellExecuteW")) {
+    if (const auto shellExecute = kShellExecuteW.find()) {
         shellExecute(owner, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     }
 }

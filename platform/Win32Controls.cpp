@@ -14,6 +14,11 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
+LRESULT endSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id, WPARAM wParam, LPARAM lParam) {
+    RemoveWindowSubclass(window, procedure, id);
+    return DefSubclassProc(window, WM_NCDESTROY, wParam, lParam);
+}
+
 void registerWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure,
                          HBRUSH background, int extraBytes) {
     WNDCLASSEXW windowClass{};

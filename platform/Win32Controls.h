@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 
@@ -20,5 +21,11 @@ std::wstring windowText(HWND window);
 // harmlessly.
 void registerWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure,
                          HBRUSH background = nullptr, int extraBytes = 0);
+
+// What every subclass procedure of the program does with WM_NCDESTROY, the
+// last message a window gets: takes itself off the window, then passes the
+// message on down the chain, and returns what that gives. A subclass that
+// owns data frees it after this call.
+LRESULT endSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id, WPARAM wParam, LPARAM lParam);
 
 }  // namespace torvane::platform

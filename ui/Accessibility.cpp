@@ -11,8 +11,9 @@
 
 #include "AccessibleNames.h"
 #include "CaptionedBoxes.h"
-#include "SystemLibrary.h"
+#include "SystemFunctions.h"
 #include "Win32Controls.h"
+#include "WindowMessages.h"
 
 namespace torvane::ui {
 
@@ -83,8 +84,7 @@ public:
             return E_POINTER;
         }
         // The caller frees it with SysFreeString: oleaut32's own allocation.
-        using Allocate = BSTR(WINAPI*)(const OLECHAR*, UINT);
-        const auto allocate = platform::systemFunction<Allocate>(L"oleaut32.dll", "SysAllocStringLen");
+        const auto allocate = platform::kSysAllocStringLen.find();
         *name = allocate != nullptr ? allocate(name_.data(), static_cast<UINT>(name_.size())) : nullptr;
         return *name != nullptr ? S_OK : E_OUTOFMEMORY;
     }
@@ -191,11 +191,10 @@ void freeIdentity(DWORD_PTR refData) {
 // A fresh object for each request: it holds its own copy of the name, so it
 // stays valid for a client that keeps it past the control's end.
 LRESULT answerClientObject(HWND control, const AccessibleIdentity& identity, WPARAM flags) {
-    // oleacc is loaded when a screen reader first asks, not at start.
-    using CreateStandard = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
-    using Marshal = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
-    const auto createStandard = platform::systemFunction<CreateStandard>(L"oleacc.dll", "CreateStdAccessibleObject");
-    const auto marshal = platform::systemFunction<Marshal>(L"oleacc.dll", "LresultFromObject");
+    // COM and oleacc come in when a screen reader first asks, not at start.
+    SendMessageW(GetAncestor(control, GA_ROOT), kEnterComApartment, 0, 0);
+    const auto createStandard = platform::kCreateStdAccessibleObject.find();
+    const auto marshal = platform::kLresultFromObject.find();
     ComPtr<IAccessible> standard;
     if (createStandard == nullptr || marshal == nullptr ||
         FAILED(createStandard(control, OBJID_CLIENT, kAccessibleInterfaceId,
@@ -224,10 +223,11 @@ LRESULT CALLBACK accessibleControlProc(HWND control, UINT message, WPARAM wParam
             }
         }
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(control, accessibleControlProc, subclassId);
+    case WM_NCDESTROY: {
+        const LRESULT result = platform::endSubclass(control, accessibleControlProc, subclassId, wParam, lParam);
         freeIdentity(refData);
-        break;
+        return result;
+    }
     default:
         break;
     }
@@ -254,7 +254,7 @@ void giveAccessibleName(HWND control, std::wstring name, LONG role) {
     }
 }
 
-void nameControlsForScreenReaders(const std::function<HWND(ControlId)>& control) {
+void nameControlsForScreenReaders(const ControlLookup& control) {
     for (const BoxCaption& box : kBoxCaptions) {
         giveAccessibleName(control(box.box), std::wstring(rowOf(box.caption).text), roleOf(rowOf(box.box).kind));
     }

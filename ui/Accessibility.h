@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
 #include "ControlTable.h"
@@ -22,6 +21,6 @@ void giveAccessibleName(HWND control, std::wstring name, LONG role);
 
 // Names the window's controls after the captions a sighted user reads beside
 // them (AccessibleNames.h), and every label after its own text.
-void nameControlsForScreenReaders(const std::function<HWND(ControlId)>& control);
+void nameControlsForScreenReaders(const ControlLookup& control);
 
 }  // namespace torvane::ui

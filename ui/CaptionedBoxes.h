@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "ControlTable.h"
@@ -26,15 +25,11 @@ inline constexpr std::array<BoxCaption, 5> kBoxCaptions{{
     {ControlId::TimedSleepBox, ControlId::TimedSleepLabel},
 }};
 
-// Asked of the top-level window: nonzero while focus cues are to be shown
-// (after keyboard navigation, or always when the user asked for them).
-inline constexpr UINT kQueryFocusCues = WM_APP + 1;
-
 // The box a caption label belongs to.
 std::optional<ControlId> boxOfCaption(ControlId caption);
 
 // Lets each caption show its box's focus: while the box has the keyboard
 // focus and focus cues are shown, the caption draws a focus rectangle.
-void tieCaptionsToBoxes(const std::function<HWND(ControlId)>& control);
+void tieCaptionsToBoxes(const ControlLookup& control);
 
 }  // namespace torvane::ui

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -67,6 +68,9 @@ struct ControlRow {
 };
 
 const std::array<ControlRow, kControlCount>& controlTable();
+
+// Finds a control of the main window.
+using ControlLookup = std::function<HWND(ControlId)>;
 
 constexpr std::size_t indexOf(ControlId id) { return static_cast<std::size_t>(id); }
 const ControlRow& rowOf(ControlId id);

@@ -7,15 +7,15 @@
 #include "Accessibility.h"
 #include "CaptionedBoxes.h"
 #include "ControlCreation.h"
-#include "Dpi.h"
 #include "Documents.h"
-#include "GroupCaptions.h"
-#include "KeyboardNavigation.h"
+#include "Dpi.h"
+#include "GroupBoxes.h"
 #include "LabelControl.h"
 #include "Layout.h"
 #include "ShellOpen.h"
 #include "SleepFields.h"
 #include "Win32Controls.h"
+#include "WindowMessages.h"
 #include "WindowSettings.h"
 
 namespace torvane::ui {
@@ -23,8 +23,9 @@ namespace {
 
 constexpr wchar_t kWindowClassName[] = L"TorvaneMainWindow";
 
-bool isRadioArrow(WPARAM key) {
-    return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
+void setWindowRect(HWND window, const RECT& rect, UINT flags = 0) {
+    SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                 flags | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -34,6 +35,8 @@ MainWindow::~MainWindow() {
         DestroyWindow(window_);
     }
 }
+
+// ---- Creation ----------------------------------------------------------
 
 bool MainWindow::create(HINSTANCE instance) {
     registerLabelClass(instance);
@@ -59,6 +62,7 @@ LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam
         auto* const self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        platform::scaleFrameWithDpi(window);
     }
     auto* const self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr) {
@@ -67,6 +71,7 @@ LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         self->window_ = nullptr;
+        self->keyboard_.reset();
         self->switchList_.reset();
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -74,58 +79,27 @@ LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam
 }
 
 LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE: {
-        dpi_ = platform::dpiOfWindow(window_);
-        if (dpi_ != platform::systemDpi()) {
-            const RECT place = centredWindowRect(dpi_);
-            SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
-                         place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (keyboard_) {
+        if (const std::optional<LRESULT> answer = keyboard_->onMessage(message, wParam, lParam)) {
+            return *answer;
         }
-        makeFont();
-        if (!createControls()) {
-            return -1;
-        }
-        loadIcons();
-        initialiseFocusCues();
-        // One layout of the list after all 24 rows instead of one per row:
-        // a tenth of the start-up under Wine otherwise. The window is not
-        // shown yet, so its first paint draws the filled list.
-        SendMessageW(control(ControlId::SwitchList), WM_SETREDRAW, FALSE, 0);
-        fillWithCatalogue(*switchList_);
-        SendMessageW(control(ControlId::SwitchList), WM_SETREDRAW, TRUE, 0);
-        return 0;
     }
-    case WM_COMMAND: {
+    switch (message) {
+    case WM_CREATE:
+        return onCreate() ? 0 : -1;
+    case WM_COMMAND:
         if (const std::optional<ControlId> id = controlOfCommand(LOWORD(wParam))) {
             onCommand(*id, HIWORD(wParam));
         }
         return 0;
-    }
     case WM_NOTIFY:
         if (onNotify(*reinterpret_cast<const NMHDR*>(lParam))) {
             return TRUE;
         }
         break;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND const focus = GetFocus();
-            if (focus != nullptr && IsChild(window_, focus)) {
-                rememberedFocus_ = focus;
-            }
-        }
-        break;
-    case WM_SETFOCUS:
-        focusRememberedControl();
+    case kEnterComApartment:
+        enterComApartment();
         return 0;
-    case kQueryFocusCues:
-        return focusCuesShown_;
-    case WM_UPDATEUISTATE:
-        // Windows shows the cues itself when Alt is pressed.
-        if (LOWORD(wParam) == UIS_CLEAR && (HIWORD(wParam) & UISF_HIDEFOCUS) != 0) {
-            focusCuesShown_ = true;
-        }
-        break;
     case WM_DPICHANGED:
         onDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -158,6 +132,31 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
+bool MainWindow::onCreate() {
+    dpi_ = platform::dpiOfWindow(window_);
+    const bool otherDpi = dpi_ != platform::systemDpi();
+    if (otherDpi) {
+        setWindowRect(window_, centredWindowRect(dpi_));
+    }
+    if (fitClientArea() || otherDpi) {
+        centreOnScreen();
+    }
+    makeFont();
+    if (!createControls()) {
+        return false;
+    }
+    loadIcons();
+    keyboard_.emplace(window_, [this](ControlId id) { return control(id); });
+    keyboard_->initialiseFocusCues();
+    // One layout of the list after all 24 rows instead of one per row:
+    // a tenth of the start-up under Wine otherwise. The window is not
+    // shown yet, so its first paint draws the filled list.
+    SendMessageW(control(ControlId::SwitchList), WM_SETREDRAW, FALSE, 0);
+    fillWithCatalogue(*switchList_);
+    SendMessageW(control(ControlId::SwitchList), WM_SETREDRAW, TRUE, 0);
+    return true;
+}
+
 bool MainWindow::createControls() {
     const auto& table = controlTable();
     // Bottom row first, each new control on top of those before: the table
@@ -177,14 +176,20 @@ bool MainWindow::createControls() {
         if (controls_[index] == nullptr) {
             return false;
         }
+        if (row->kind == ControlKind::GroupBox) {
+            passColourQuestionsToParent(controls_[index]);
+        }
     }
-    nameControlsForScreenReaders([this](ControlId id) { return control(id); });
+    const ControlLookup lookup = [this](ControlId id) { return control(id); };
+    nameControlsForScreenReaders(lookup);
     switchList_.emplace(control(ControlId::SwitchList));
     switchList_->configure(dpi_);
-    tieCaptionsToBoxes([this](ControlId id) { return control(id); });
+    tieCaptionsToBoxes(lookup);
     keepGroupCaptionsReadable();
     return true;
 }
+
+// ---- Layout at a DPI ---------------------------------------------------
 
 // The default GUI font at the window's DPI: the stock object itself where
 // it was made for that DPI, else a copy of its LOGFONT scaled.
@@ -207,46 +212,45 @@ void MainWindow::makeFont() {
 
 void MainWindow::placeControls() const {
     for (const ControlRow& row : controlTable()) {
-        const RECT place = controlRect(row, dpi_);
-        SetWindowPos(control(row.id), nullptr, place.left, place.top, place.right - place.left,
-                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        setWindowRect(control(row.id), controlRect(row, dpi_));
         SendMessageW(control(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
         if (row.kind == ControlKind::EditBox) {
-            const RECT arrows = upDownRect(row, dpi_);
-            SetWindowPos(upDownOf(row.id), nullptr, arrows.left, arrows.top, arrows.right - arrows.left,
-                         arrows.bottom - arrows.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            setWindowRect(upDownOf(row.id), upDownRect(row, dpi_));
         }
     }
     switchList_->scaleColumn(dpi_);
 }
 
-// The window moved to a monitor of another scale: everything is laid out
-// anew for it, in the rectangle the system suggests.
-void MainWindow::onDpiChanged(int dpi, const RECT& suggested) {
-    dpi_ = dpi;
-    // The controls keep using the old font until placeControls hands them
-    // the new one; it is deleted only after that.
-    const platform::UniqueGdiObject previousFont = std::move(ownedFont_);
-    makeFont();
-    placeControls();
-    loadIcons();
-    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void MainWindow::keepGroupCaptionsReadable() const {
-    const bool ownDrawing = styledGroupCaptionsUnreadable();
-    for (const ControlRow& row : controlTable()) {
-        if (row.kind == ControlKind::GroupBox) {
-            drawInSystemColours(control(row.id), ownDrawing);
-        }
+// Makes the client area exactly the layout's at the window's DPI, keeping
+// the top-left corner. Where Windows scales the frame with the DPI (10 1703
+// and later, and 1607 after scaleFrameWithDpi) this changes nothing; where it
+// does not (8.1, 10 1507 and 1511), the frame keeps the size of another
+// scale, and neither the rectangle Windows suggests nor one worked out from
+// the system's frame would leave the client area its size.
+bool MainWindow::fitClientArea() const {
+    const SIZE wanted = clientSize(dpi_);
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int wider = wanted.cx - client.right;
+    const int taller = wanted.cy - client.bottom;
+    if (wider == 0 && taller == 0) {
+        return false;
     }
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left + wider, outer.bottom - outer.top + taller,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
 }
 
-// The colours or the theme changed: every control is drawn again in them.
-void MainWindow::repaintInSystemColours() const {
-    keepGroupCaptionsReadable();
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+// Centred on the whole primary screen, not its work area.
+void MainWindow::centreOnScreen() const {
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    SetWindowPos(window_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The icon's images at the sizes this DPI asks for; the window holds on to
@@ -265,9 +269,42 @@ void MainWindow::loadIcons() {
     smallIcon_ = std::move(small);
 }
 
+// The window moved to a monitor of another scale: everything is laid out
+// anew for it, at the top-left corner Windows suggests.
+void MainWindow::onDpiChanged(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    // The controls keep using the old font until placeControls hands them
+    // the new one; it is deleted only after that.
+    const platform::UniqueGdiObject previousFont = std::move(ownedFont_);
+    makeFont();
+    placeControls();
+    loadIcons();
+    setWindowRect(window_, suggested);
+    fitClientArea();
+}
+
+// ---- Colours -----------------------------------------------------------
+
+void MainWindow::keepGroupCaptionsReadable() const {
+    const bool ownDrawing = styledGroupCaptionsUnreadable();
+    for (const ControlRow& row : controlTable()) {
+        if (row.kind == ControlKind::GroupBox) {
+            drawInSystemColours(control(row.id), ownDrawing);
+        }
+    }
+}
+
+// The colours or the theme changed: every control is drawn again in them.
+void MainWindow::repaintInSystemColours() const {
+    keepGroupCaptionsReadable();
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+// ---- Commands ----------------------------------------------------------
+
 void MainWindow::onCommand(ControlId id, WORD code) {
     if (id == ControlId::CreditLabel && code == kLabelPressed) {
-        platform::openWebPage(std::wstring(kAuthorPage));
+        openAuthorsPage();
         return;
     }
     if (code == kLabelClicked) {
@@ -336,87 +373,20 @@ void MainWindow::generate() {
     writeDocuments(documents, output_);
 }
 
-bool MainWindow::isAvailable(ControlId id) const {
-    HWND const control = this->control(id);
-    return IsWindowVisible(control) && IsWindowEnabled(control);
+void MainWindow::openAuthorsPage() {
+    // The shell wants COM on the calling thread.
+    enterComApartment();
+    platform::openWebPage(std::wstring(kAuthorPage));
 }
 
-void MainWindow::focusRememberedControl() const {
-    if (rememberedFocus_ != nullptr && IsWindow(rememberedFocus_) && IsChild(window_, rememberedFocus_)) {
-        SetFocus(rememberedFocus_);
-        return;
-    }
-    const std::optional<ControlId> first = firstFocusStop([this](ControlId id) { return isAvailable(id); });
-    if (first) {
-        SetFocus(control(*first));
-    }
-}
-
-std::optional<ControlId> MainWindow::tableControlOf(HWND window) const {
-    for (HWND at = window; at != nullptr && at != window_; at = GetParent(at)) {
-        const std::optional<ControlId> id = controlOfCommand(GetDlgCtrlID(at));
-        if (id && control(*id) == at) {
-            return id;
-        }
-    }
-    return std::nullopt;
-}
-
-// Focus cues hidden until the keyboard is used, unless the user asked to
-// always see them.
-void MainWindow::initialiseFocusCues() {
-    BOOL alwaysShown = FALSE;
-    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &alwaysShown, 0);
-    focusCuesShown_ = alwaysShown != FALSE;
-    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(alwaysShown ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS), 0);
-}
-
-// Keyboard navigation shows where the focus is, as dialogs do.
-void MainWindow::showFocusCues() {
-    focusCuesShown_ = true;
-    if ((SendMessageW(window_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0) {
-        SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+void MainWindow::enterComApartment() {
+    if (!com_) {
+        com_.emplace();
     }
 }
 
 bool MainWindow::preTranslateMessage(const MSG& message) {
-    if (message.message != WM_KEYDOWN || window_ == nullptr ||
-        (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
-        return false;
-    }
-    const auto available = [this](ControlId id) { return isAvailable(id); };
-    const std::optional<ControlId> focused = tableControlOf(GetFocus());
-    switch (message.wParam) {
-    case VK_ESCAPE:
-        // Exactly what the close button does.
-        SendMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
-        return true;
-    case VK_TAB: {
-        showFocusCues();
-        const bool forward = GetKeyState(VK_SHIFT) >= 0;
-        const std::optional<ControlId> target =
-            focused ? nextFocusStop(*focused, forward, available) : firstFocusStop(available);
-        if (target) {
-            SetFocus(control(*target));
-        }
-        return true;
-    }
-    default:
-        break;
-    }
-    if (isRadioArrow(message.wParam) && focused &&
-        rowOf(*focused).kind == ControlKind::RadioButton) {
-        showFocusCues();
-        const bool forward = message.wParam == VK_RIGHT || message.wParam == VK_DOWN;
-        const std::optional<ControlId> target = nextRadioButton(*focused, forward, available);
-        if (target) {
-            SetFocus(control(*target));
-            // Selects it, clears the other and reports the click.
-            SendMessageW(control(*target), BM_CLICK, 0, 0);
-        }
-        return true;
-    }
-    return false;
+    return window_ != nullptr && keyboard_ && keyboard_->preTranslateMessage(message);
 }
 
 void dispatchMessage(MainWindow& window, const MSG& message) {

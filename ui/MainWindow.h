@@ -5,7 +5,9 @@
 #include <array>
 #include <optional>
 
+#include "ComApartment.h"
 #include "ControlTable.h"
+#include "KeyboardNavigation.h"
 #include "ListViewSwitchList.h"
 #include "OutputWriter.h"
 #include "Win32Resources.h"
@@ -35,31 +37,38 @@ public:
     int dpi() const { return dpi_; }
     HFONT font() const { return font_; }
 
-    // The window's own keyboard handling, ahead of dispatch: Tab and
-    // Shift+Tab in focus order, arrows on the radio buttons, Esc. True when
-    // the message was used and must not be dispatched.
+    // The window's own keyboard handling, ahead of dispatch (DialogKeyboard).
+    // True when the message was used and must not be dispatched.
     bool preTranslateMessage(const MSG& message);
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Creation.
+    bool onCreate();
     bool createControls();
+
+    // Layout at a DPI.
     void makeFont();
     void placeControls() const;
+    bool fitClientArea() const;  // true when it had to resize
+    void centreOnScreen() const;
     void loadIcons();
     void onDpiChanged(int dpi, const RECT& suggested);
+
+    // Colours.
     void repaintInSystemColours() const;
     void keepGroupCaptionsReadable() const;
-    void initialiseFocusCues();
-    void showFocusCues();
+
+    // Commands.
     void onCommand(ControlId id, WORD code);
     bool onNotify(const NMHDR& header);
     void onSleepBoxClicked() const;
     void onMoveClicked(bool up);
     void generate();
-    void focusRememberedControl() const;
-    bool isAvailable(ControlId id) const;
-    std::optional<ControlId> tableControlOf(HWND window) const;
+    void openAuthorsPage();
+    void enterComApartment();
 
     OutputPlatform& output_;
     HINSTANCE instance_ = nullptr;
@@ -70,10 +79,12 @@ private:
     std::array<HWND, kControlCount> controls_{};
     std::array<HWND, kControlCount> upDowns_{};
     std::optional<ListViewSwitchList> switchList_;
+    std::optional<DialogKeyboard> keyboard_;
     platform::UniqueIcon largeIcon_;
     platform::UniqueIcon smallIcon_;
-    HWND rememberedFocus_ = nullptr;
-    bool focusCuesShown_ = false;  // keyboard used, or cues always wanted
+    // Entered on first need (a screen reader, the credit link), left after
+    // the window has gone.
+    std::optional<platform::ComApartment> com_;
 };
 
 // Hands one message to the window: its keyboard handling first, then the

@@ -95,8 +95,7 @@ LRESULT CALLBACK sleepFieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
         RedrawWindow(edit, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
         break;
     case WM_NCDESTROY:
-        RemoveWindowSubclass(edit, sleepFieldProc, kSubclassId);
-        break;
+        return platform::endSubclass(edit, sleepFieldProc, kSubclassId, wParam, lParam);
     default:
         break;
     }

@@ -2,15 +2,10 @@
 
 #include <windows.h>
 
-#include <functional>
-
 #include "ControlTable.h"
 #include "GeneratorSettings.h"
 
 namespace torvane::ui {
-
-// Finds a control of the main window.
-using ControlLookup = std::function<HWND(ControlId)>;
 
 // Reads the window into the settings of one generation run: every row of
 // the switch list, the six option boxes and the four sleep texts (as GBK,

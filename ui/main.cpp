@@ -3,7 +3,6 @@
 
 #include <cfloat>
 
-#include "ComApartment.h"
 #include "MainWindow.h"
 #include "ProgramFolder.h"
 #include "Win32OutputPlatform.h"
@@ -18,9 +17,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    // Accessible objects handed to screen readers and the shell's page
-    // opening both want COM on this thread; it outlives the window.
-    const platform::ComApartment com;
     platform::Win32OutputPlatform output(std::move(programFolder));
     ui::MainWindow window(output);
     if (!window.create(instance)) {

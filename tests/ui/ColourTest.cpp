@@ -1,6 +1,9 @@
 // Texts and faces in the system colours. The plain run has the standard
 // scheme; another run first writes Windows' "High Contrast Black" scheme and
-// names it in TORVANE_EXPECTED_SCHEME=high-contrast-black.
+// names it in TORVANE_EXPECTED_SCHEME=high-contrast-black. The SessionColours
+// tests change the colours of the whole Wine session with SetSysColors, which
+// it keeps ahead of the registry those runs write: they run on their own,
+// after all others (ui/CMakeLists.txt), and put the colours back.
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
@@ -12,6 +15,7 @@ namespace torvane::ui {
 namespace {
 
 using Colours = WindowFixture;
+using SessionColours = WindowFixture;
 
 bool highContrastRun() {
     const char* const scheme = std::getenv("TORVANE_EXPECTED_SCHEME");
@@ -95,7 +99,7 @@ TEST_F(Colours, FieldsAndListUseTheWindowColours) {
 // again in the new colours, and the group captions, which a visual style
 // would now draw black on black, are taken over as well. The old colours are
 // put back afterwards.
-TEST_F(Colours, ASchemeChangedWhileOpenIsFollowed) {
+TEST_F(SessionColours, ASchemeChangedWhileOpenIsFollowed) {
     const int elements[] = {COLOR_BTNFACE, COLOR_BTNTEXT};
     const COLORREF before[] = {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT)};
     const COLORREF dark[] = {RGB(0, 0, 0), RGB(255, 255, 255)};
@@ -119,6 +123,27 @@ TEST_F(Colours, ASchemeChangedWhileOpenIsFollowed) {
     EXPECT_TRUE(repainted) << "the label still shows the old face colour";
     EXPECT_GT(strongest, 128) << "the group caption is dark on the dark face";
     EXPECT_TRUE(waitFor([&] { return faceOnScreen() == before[0]; }));
+}
+
+// The radio buttons sit in a group box, which they ask for their colours.
+// They draw their captions in the button text colour like every other
+// control, also in a scheme where that differs from the window text colour a
+// group box gives by itself.
+TEST_F(SessionColours, RadioButtonsTakeTheButtonTextColour) {
+    const int elements[] = {COLOR_BTNTEXT};
+    const COLORREF before[] = {GetSysColor(COLOR_BTNTEXT)};
+    const COLORREF apart[] = {RGB(0, 0, 255)};
+    ASSERT_NE(GetSysColor(COLOR_WINDOWTEXT), apart[0]);
+    ASSERT_TRUE(SetSysColors(1, elements, apart));
+    RedrawWindow(window.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    settle();
+    const testing::LabelPicture single = testing::screenPictureOf(control(ControlId::SingleRowRadio));
+    const testing::LabelPicture multi = testing::screenPictureOf(control(ControlId::MultiRowRadio));
+    const testing::LabelPicture label = testing::screenPictureOf(control(ControlId::ShowTaskBarLabel));
+    ASSERT_TRUE(SetSysColors(1, elements, before));
+    ASSERT_TRUE(label.contains(apart[0])) << "the scheme did not reach the window";
+    EXPECT_TRUE(single.contains(apart[0])) << "单行显示 is not drawn in the button text colour";
+    EXPECT_TRUE(multi.contains(apart[0])) << "多行显示 is not drawn in the button text colour";
 }
 
 }  // namespace

@@ -1,22 +1,19 @@
 #include <algorithm>
 #include <vector>
 
+#include "ExpectedLayout.h"
 #include "LabelControl.h"
 #include "LabelPicture.h"
 #include "SleepFields.h"
 #include "WindowFixture.h"
+#include "WindowGeometry.h"
 
 namespace torvane::ui {
 namespace {
 
 using Layout = WindowFixture;
-
-RECT rectInParent(HWND control) {
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
+using testing::kExpectedPlaces;
+using testing::rectInParent;
 
 std::wstring classOf(HWND window) {
     wchar_t name[64] = {};
@@ -31,10 +28,11 @@ TEST_F(Layout, WindowIsCentredFixedAndTitled) {
     HWND const main = window.handle();
     RECT outer{};
     GetWindowRect(main, &outer);
-    EXPECT_EQ(outer.right - outer.left, 333);
-    EXPECT_EQ(outer.bottom - outer.top, 394);
-    EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - 333) / 2);
-    EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - 394) / 2);
+    const SIZE size = testing::kExpectedWindowSize;
+    EXPECT_EQ(outer.right - outer.left, size.cx);
+    EXPECT_EQ(outer.bottom - outer.top, size.cy);
+    EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2);
+    EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2);
 
     const LONG_PTR style = styleOf(main);
     EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
@@ -90,16 +88,19 @@ const KindExpectation& expectationOf(ControlKind kind) {
 
 // Places in the parent's client area, classes and style bits of every control.
 TEST_F(Layout, EveryControlHasItsPlaceKindAndStyle) {
-    for (const ControlRow& row : controlTable()) {
+    ASSERT_EQ(kExpectedPlaces.size(), controlTable().size());
+    for (const testing::ExpectedPlace& place : kExpectedPlaces) {
+        const ControlRow& row = rowOf(place.id);
         SCOPED_TRACE(std::string(row.designerName));
-        HWND const c = control(row.id);
+        HWND const c = control(place.id);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(GetParent(c), row.parent ? control(*row.parent) : window.handle());
+        const bool inTheGroupBox = place.id == ControlId::SingleRowRadio || place.id == ControlId::MultiRowRadio;
+        EXPECT_EQ(GetParent(c), inTheGroupBox ? control(ControlId::PanelDisplayGroup) : window.handle());
         const RECT rect = rectInParent(c);
-        EXPECT_EQ(rect.left, row.left);
-        EXPECT_EQ(rect.top, row.top);
-        EXPECT_EQ(rect.right - rect.left, row.width);
-        EXPECT_EQ(rect.bottom - rect.top, row.height);
+        EXPECT_EQ(rect.left, place.left);
+        EXPECT_EQ(rect.top, place.top);
+        EXPECT_EQ(rect.right - rect.left, place.width);
+        EXPECT_EQ(rect.bottom - rect.top, place.height);
 
         const LONG_PTR style = styleOf(c);
         EXPECT_TRUE(style & WS_VISIBLE);
@@ -117,11 +118,11 @@ TEST_F(Layout, EveryControlHasItsPlaceKindAndStyle) {
             // One plain pixel of border at the sides; the text line in the middle.
             RECT client{};
             GetClientRect(c, &client);
-            EXPECT_EQ(client.right, row.width - 2);
+            EXPECT_EQ(client.right, place.width - 2);
             POINT origin{0, 0};
             MapWindowPoints(c, GetParent(c), &origin, 1);
-            const int above = origin.y - row.top;
-            const int below = row.top + row.height - (origin.y + client.bottom);
+            const int above = origin.y - place.top;
+            const int below = place.top + place.height - (origin.y + client.bottom);
             EXPECT_GE(above, 1);
             EXPECT_LE(std::abs(above - below), 1) << "text line centred";
         }
@@ -160,22 +161,9 @@ TEST_F(Layout, EveryControlLiesInsideTheClientArea) {
 }
 
 TEST_F(Layout, RadioButtonsAndUpDownsSitWhereTheWindowShowsThem) {
-    struct Place {
-        HWND window;
-        LONG left, top, width, height;
-    };
-    const Place places[] = {
-        {control(ControlId::SingleRowRadio), 148, 48, 72, 16},
-        {control(ControlId::MultiRowRadio), 238, 48, 70, 16},
-        {window.upDownOf(ControlId::SleepBeginHours), 165, 209, 18, 24},
-        {window.upDownOf(ControlId::SleepBeginMinutes), 199, 209, 18, 24},
-        {window.upDownOf(ControlId::SleepEndHours), 258, 209, 18, 24},
-        {window.upDownOf(ControlId::SleepEndMinutes), 292, 209, 18, 24},
-    };
-    for (const Place& place : places) {
-        RECT rect{};
-        GetWindowRect(place.window, &rect);
-        MapWindowPoints(nullptr, window.handle(), reinterpret_cast<POINT*>(&rect), 2);
+    for (const testing::ExpectedWindowPlace& place : testing::kExpectedWindowPlaces) {
+        SCOPED_TRACE(std::string(rowOf(place.id).designerName) + (place.upDown ? " up-down" : ""));
+        const RECT rect = testing::rectIn(place.upDown ? window.upDownOf(place.id) : control(place.id), window.handle());
         EXPECT_EQ(rect.left, place.left);
         EXPECT_EQ(rect.top, place.top);
         EXPECT_EQ(rect.right - rect.left, place.width);
@@ -269,7 +257,7 @@ TEST_F(Layout, SwitchListIsAHeaderlessSingleSelectionReportWithGridLines) {
     column.pszText = title;
     column.cchTextMax = 16;
     ASSERT_TRUE(SendMessageW(list, LVM_GETCOLUMNW, 0, reinterpret_cast<LPARAM>(&column)));
-    EXPECT_EQ(column.cx, 70);
+    EXPECT_EQ(column.cx, testing::kExpectedColumnWidth);
     EXPECT_EQ(column.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_LEFT);
     EXPECT_EQ(std::wstring(title), L"名称");
     EXPECT_FALSE(SendMessageW(list, LVM_GETCOLUMNW, 1, reinterpret_cast<LPARAM>(&column))) << "one column only";

@@ -5,21 +5,17 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ExpectedLayout.h"
 #include "LabelPicture.h"
 #include "SleepFields.h"
 #include "WindowFixture.h"
+#include "WindowGeometry.h"
 
 namespace torvane::ui {
 namespace {
 
-int scaledTo(int dpi, int length) { return MulDiv(length, dpi, 96); }
-
-RECT rectInParent(HWND control) {
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
+using testing::rectInParent;
+using testing::scaledTo;
 
 void expectRect(const RECT& actual, int left, int top, int width, int height) {
     EXPECT_EQ(actual.left, left);
@@ -38,6 +34,15 @@ RECT frameAt(int dpi) {
     return frame;
 }
 
+// The client area the window must have at a DPI: the one a 333 x 394
+// window has at 96 DPI, scaled.
+SIZE wantedClientAt(int dpi) {
+    const RECT frame96 = frameAt(96);
+    const SIZE outer = testing::kExpectedWindowSize;
+    return {scaledTo(dpi, outer.cx - (frame96.right - frame96.left)),
+            scaledTo(dpi, outer.cy - (frame96.bottom - frame96.top))};
+}
+
 class Scale : public WindowFixture {
 protected:
     void SetUp() override {
@@ -50,18 +55,21 @@ protected:
         std::printf("[ figures  ] laid out for %d DPI\n", dpi);
     }
 
-    // Every control and up-down where the 96-DPI table, scaled, puts it.
+    // Every control and up-down where the 96-DPI layout, scaled, puts it.
     void expectLayoutAt(int at) {
-        for (const ControlRow& row : controlTable()) {
-            SCOPED_TRACE(std::string(row.designerName));
-            expectRect(rectInParent(control(row.id)), scaledTo(at, row.left), scaledTo(at, row.top),
-                       scaledTo(at, row.width), scaledTo(at, row.height));
-            if (row.kind == ControlKind::EditBox) {
-                expectRect(rectInParent(window.upDownOf(row.id)), scaledTo(at, row.left + row.width),
-                           scaledTo(at, row.top), scaledTo(at, kUpDownWidth), scaledTo(at, row.height));
-            }
+        for (const testing::ExpectedPlace& place : testing::kExpectedPlaces) {
+            SCOPED_TRACE(std::string(rowOf(place.id).designerName));
+            expectRect(rectInParent(control(place.id)), scaledTo(at, place.left), scaledTo(at, place.top),
+                       scaledTo(at, place.width), scaledTo(at, place.height));
         }
-        EXPECT_EQ(SendMessageW(control(ControlId::SwitchList), LVM_GETCOLUMNWIDTH, 0, 0), scaledTo(at, 70));
+        for (const testing::ExpectedWindowPlace& place : testing::kExpectedWindowPlaces) {
+            if (!place.upDown) continue;  // the radio buttons are checked in their group box above
+            SCOPED_TRACE(std::string(rowOf(place.id).designerName) + " up-down");
+            expectRect(rectInParent(window.upDownOf(place.id)), scaledTo(at, place.left), scaledTo(at, place.top),
+                       scaledTo(at, place.width), scaledTo(at, place.height));
+        }
+        EXPECT_EQ(SendMessageW(control(ControlId::SwitchList), LVM_GETCOLUMNWIDTH, 0, 0),
+                  scaledTo(at, testing::kExpectedColumnWidth));
     }
 
     int dpi = 96;
@@ -70,12 +78,11 @@ protected:
 TEST_F(Scale, EveryControlIsTheNinetySixDpiOneScaled) { expectLayoutAt(dpi); }
 
 TEST_F(Scale, ClientAreaIsScaledAndTheWindowCentred) {
-    const RECT frame96 = frameAt(96);
-    ASSERT_LT(frame96.top, 0) << "no frame metrics for 96 DPI";
+    ASSERT_LT(frameAt(96).top, 0) << "no frame metrics for 96 DPI";
     RECT client{};
     GetClientRect(window.handle(), &client);
-    EXPECT_EQ(client.right, scaledTo(dpi, 333 - (frame96.right - frame96.left)));
-    EXPECT_EQ(client.bottom, scaledTo(dpi, 394 - (frame96.bottom - frame96.top)));
+    EXPECT_EQ(client.right, wantedClientAt(dpi).cx);
+    EXPECT_EQ(client.bottom, wantedClientAt(dpi).cy);
 
     RECT outer{};
     GetWindowRect(window.handle(), &outer);
@@ -119,12 +126,13 @@ TEST_F(Scale, CaptionsThatFitAtNinetySixDpiStillFit) {
         }
         ++oneLineLabels;
         const std::wstring text(row.text);
-        const bool fitsAt96 = textWidth(static_cast<HFONT>(at96.get()), text) <= row.width;
+        const int labelWidth = testing::expectedPlaceOf(row.id).width;
+        const bool fitsAt96 = textWidth(static_cast<HFONT>(at96.get()), text) <= labelWidth;
         const int width = textWidth(window.font(), text);
         std::printf("[ figures  ] %s: %d of %d px at %d DPI%s\n", std::string(row.designerName).c_str(), width,
-                    scaledTo(dpi, row.width), dpi, fitsAt96 ? "" : " (wider than its label at 96 DPI too)");
+                    scaledTo(dpi, labelWidth), dpi, fitsAt96 ? "" : " (wider than its label at 96 DPI too)");
         if (fitsAt96) {
-            EXPECT_LE(width, scaledTo(dpi, row.width)) << row.designerName;
+            EXPECT_LE(width, scaledTo(dpi, labelWidth)) << row.designerName;
         }
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(control(row.id), WM_GETFONT, 0, 0)), window.font());
     }
@@ -176,18 +184,63 @@ TEST(Icon, HoldsAnImageForEveryCommonScale) {
     EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 }
 
-// The window dragged to a monitor of another scale: told so by hand here.
+// The window dragged to a monitor of another scale, told so by hand here.
+// The rectangle Windows suggests is the window's outer rectangle at the new
+// scale as Windows works it out; where the frame does not scale with the
+// window (Windows 8.1 and 10 before 1607 run the window per-monitor v1),
+// that leaves the client area short, or too tall the other way. The window
+// takes the suggested top-left and makes its client area exactly the
+// layout's, whatever the suggestion's size.
 TEST_F(Scale, MovedToAnotherScaleItLaysItselfOutAnew) {
+    struct Case {
+        const char* what;
+        int from;
+        int to;
+        int heightError;  // the suggestion's height minus the right one
+    };
+    const Case cases[] = {
+        {"96 to 144, exact", 96, 144, 0},   {"96 to 144, 12 px short", 96, 144, -12},
+        {"96 to 144, 12 px tall", 96, 144, 12}, {"144 to 96, exact", 144, 96, 0},
+        {"144 to 96, 12 px short", 144, 96, -12}, {"144 to 96, 12 px tall", 144, 96, 12},
+    };
+    // The outer rectangle of the wanted client area at `at`, at a top-left.
+    const auto exactSuggestion = [](int at, POINT topLeft) {
+        const RECT frame = frameAt(at);
+        const SIZE client = wantedClientAt(at);
+        return RECT{topLeft.x, topLeft.y, topLeft.x + client.cx + (frame.right - frame.left),
+                    topLeft.y + client.cy + (frame.bottom - frame.top)};
+    };
+    const auto tellDpiChanged = [&](int to, const RECT& suggested) {
+        SendMessageW(window.handle(), WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&suggested));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (window.dpi() != c.from) tellDpiChanged(c.from, exactSuggestion(c.from, {20, 10}));
+        ASSERT_EQ(window.dpi(), c.from);
+        RECT suggested = exactSuggestion(c.to, {40, 30});
+        suggested.bottom += c.heightError;
+        tellDpiChanged(c.to, suggested);
+        EXPECT_EQ(window.dpi(), c.to);
+
+        RECT client{};
+        GetClientRect(window.handle(), &client);
+        EXPECT_EQ(client.right, wantedClientAt(c.to).cx);
+        EXPECT_EQ(client.bottom, wantedClientAt(c.to).cy);
+        RECT outer{};
+        GetWindowRect(window.handle(), &outer);
+        EXPECT_EQ(outer.left, suggested.left);
+        EXPECT_EQ(outer.top, suggested.top);
+        expectLayoutAt(c.to);
+    }
+}
+
+// After a change of scale the font, the icons and the sleep fields' text
+// lines follow as well.
+TEST_F(Scale, MovedToAnotherScaleItsFontAndFieldsFollow) {
     const int other = dpi == 144 ? 96 : 144;
     const RECT suggested{40, 30, 40 + scaledTo(other, 333), 30 + scaledTo(other, 394)};
     SendMessageW(window.handle(), WM_DPICHANGED, MAKEWPARAM(other, other), reinterpret_cast<LPARAM>(&suggested));
-    EXPECT_EQ(window.dpi(), other);
-
-    RECT outer{};
-    GetWindowRect(window.handle(), &outer);
-    expectRect(outer, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top);
-    expectLayoutAt(other);
+    ASSERT_EQ(window.dpi(), other);
     LOGFONTW used{}, stock{};
     GetObjectW(window.font(), sizeof(used), &used);
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(stock), &stock);

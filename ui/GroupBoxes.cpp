@@ -1,16 +1,13 @@
-#include "GroupCaptions.h"
+#include "GroupBoxes.h"
 
-#include <uxtheme.h>
+#include <commctrl.h>
 #include <vsstyle.h>
 #include <vssym32.h>
 
 #include <cstdlib>
-
-#include <commctrl.h>
-
 #include <string>
 
-#include "SystemLibrary.h"
+#include "SystemFunctions.h"
 #include "Win32Controls.h"
 #include "Win32Resources.h"
 
@@ -26,18 +23,14 @@ int brightness(COLORREF colour) {
 // when no style draws them. Asked without a window, so that no group box
 // takes on the style's data by being asked.
 bool styledCaptionColour(COLORREF& colour) {
-    using Open = HTHEME(WINAPI*)(HWND, LPCWSTR);
-    using GetColour = HRESULT(WINAPI*)(HTHEME, int, int, int, COLORREF*);
-    using Close = HRESULT(WINAPI*)(HTHEME);
-    using GetSysColour = COLORREF(WINAPI*)(HTHEME, int);
-    const auto open = platform::systemFunction<Open>(L"uxtheme.dll", "OpenThemeData");
-    const auto getColour = platform::systemFunction<GetColour>(L"uxtheme.dll", "GetThemeColor");
-    const auto close = platform::systemFunction<Close>(L"uxtheme.dll", "CloseThemeData");
-    const auto getSysColour = platform::systemFunction<GetSysColour>(L"uxtheme.dll", "GetThemeSysColor");
+    const auto open = platform::kOpenThemeData.find();
+    const auto getColour = platform::kGetThemeColor.find();
+    const auto close = platform::kCloseThemeData.find();
+    const auto getSysColour = platform::kGetThemeSysColor.find();
     if (open == nullptr || getColour == nullptr || close == nullptr || getSysColour == nullptr) {
         return false;
     }
-    HTHEME const theme = open(nullptr, L"Button");
+    HANDLE const theme = open(nullptr, L"Button");
     if (theme == nullptr) {
         return false;
     }
@@ -50,6 +43,17 @@ bool styledCaptionColour(COLORREF& colour) {
 }
 
 constexpr UINT_PTR kSubclassId = 3;
+
+LRESULT CALLBACK colourQuestionsProc(HWND groupBox, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR) {
+    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+        return SendMessageW(GetParent(groupBox), message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        return platform::endSubclass(groupBox, colourQuestionsProc, kSubclassId, wParam, lParam);
+    }
+    return DefSubclassProc(groupBox, message, wParam, lParam);
+}
 
 // The group box as the classic look draws it, in the system colours.
 void paintInSystemColours(HWND groupBox) {
@@ -81,8 +85,7 @@ LRESULT CALLBACK systemColourGroupProc(HWND groupBox, UINT message, WPARAM wPara
         paintInSystemColours(groupBox);
         return 0;
     case WM_NCDESTROY:
-        RemoveWindowSubclass(groupBox, systemColourGroupProc, kSubclassId);
-        break;
+        return platform::endSubclass(groupBox, systemColourGroupProc, kSubclassId, wParam, lParam);
     default:
         break;
     }
@@ -90,6 +93,10 @@ LRESULT CALLBACK systemColourGroupProc(HWND groupBox, UINT message, WPARAM wPara
 }
 
 }  // namespace
+
+void passColourQuestionsToParent(HWND groupBox) {
+    SetWindowSubclass(groupBox, colourQuestionsProc, kSubclassId, 0);
+}
 
 bool styledGroupCaptionsUnreadable() {
     COLORREF caption = 0;
