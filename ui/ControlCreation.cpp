@@ -47,7 +47,7 @@ void putOnTop(HWND control) {
 HWND createControl(const ControlRow& row, HWND parent, HINSTANCE instance, HFONT font, int dpi) {
     const KindTraits traits = traitsOf(row.kind);
     DWORD style = kEveryControl | traits.style | row.extraStyle;
-    if (row.focusKey) {
+    if (row.focusStop) {
         style |= WS_TABSTOP;
     }
     if (row.initialState == InitialState::Disabled) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "TorvaneVersion.h"
+
 namespace torvane::ui {
 
 enum class ControlKind { Label, CheckBox, RadioButton, ListView, EditBox, PushButton, GroupBox };
@@ -63,7 +65,7 @@ struct ControlRow {
     int height;
     std::wstring_view text;
     InitialState initialState;
-    std::optional<int> focusKey;  // none: not a focus stop
+    bool focusStop;               // Tab stops here (kFocusOrder says in which order)
     DWORD extraStyle;             // besides what the kind brings
 };
 
@@ -93,7 +95,7 @@ constexpr int upDownCommandIdOf(ControlId edit) { return 2000 + static_cast<int>
 std::optional<ControlId> controlOfCommand(int commandId);
 std::optional<ControlId> editOfUpDownCommand(int commandId);
 
-inline constexpr std::wstring_view kWindowTitle = L"Torvane1.6byQuorvash";
+inline constexpr std::wstring_view kWindowTitle = L"Torvane" TORVANE_VERSION_SHORT_WIDE L"byQuorvash";
 // Outer size at 96 DPI, frame and title bar included.
 inline constexpr int kWindowWidth = 333;
 inline constexpr int kWindowHeight = 394;

@@ -49,6 +49,7 @@ TEST(Documents, EachOptionSetsItsOwnEntryAndNoOther) {
             }
             const std::string& text = documents[file].text;
             EXPECT_NE(text.find(c.entry), std::string::npos);
+            ASSERT_EQ(text.size(), plain[file].text.size()) << "an option changes one digit, not the length";
             std::size_t differing = 0;
             for (std::size_t i = 0; i < text.size(); ++i) differing += text[i] != plain[file].text[i];
             EXPECT_EQ(differing, 1u) << "one digit changes";

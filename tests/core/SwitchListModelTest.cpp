@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MoveScenarios.h"
 #include "SwitchCatalogue.h"
 
 namespace torvane {
@@ -48,41 +49,22 @@ TEST(SwitchListModel, NothingSelectedChangesNothing) {
     EXPECT_TRUE(list.items()[3].focused);
 }
 
-// Each case: select a row, press one direction a number of times; the last
-// press gives the outcome, and the label ends selected and focused in its
-// new row.
+// Each scenario: select a row, press one direction a number of times; the
+// last press gives the outcome, and the label ends selected and focused in
+// its new row.
 TEST(SwitchListModel, MovesExchangeLabelsAndCarryTheSelection) {
-    struct Case {
-        const char* what;
-        long selected;
-        bool up;
-        int presses;
-        MoveOutcome last;
-        std::size_t endsAt;
-        std::vector<std::size_t> firstRows;  // catalogue indices from `from` on
-        std::size_t from;
-    };
-    const Case cases[] = {
-        {"WI-FI up at the top", 0, true, 1, MoveOutcome::AtEdge, 0, {0, 1, 2}, 0},
-        {"icon repair down at the bottom", 23, false, 1, MoveOutcome::AtEdge, 23, {21, 22, 23}, 21},
-        {"clean-up one up", 5, true, 1, MoveOutcome::Moved, 4, {3, 5, 4, 6}, 3},
-        {"clean-up to the top", 5, true, 5, MoveOutcome::Moved, 0, {5, 0, 1, 2, 3, 4, 6}, 0},
-        {"clean-up past the top", 5, true, 6, MoveOutcome::AtEdge, 0, {5, 0, 1, 2, 3, 4, 6}, 0},
-        {"bluetooth down", 22, false, 1, MoveOutcome::Moved, 23, {21, 23, 22}, 21},
-        {"bluetooth past the bottom", 22, false, 2, MoveOutcome::AtEdge, 23, {21, 23, 22}, 21},
-    };
-    for (const Case& c : cases) {
+    for (const testing::MoveScenario& c : testing::kMoveScenarios) {
         SCOPED_TRACE(c.what);
         MemorySwitchList list;
         fillWithCatalogue(list);
-        list.selectItem(c.selected);
+        list.selectItem(static_cast<long>(c.selected));
         MoveOutcome outcome = MoveOutcome::NothingSelected;
         for (int i = 0; i < c.presses; ++i) outcome = c.up ? list.moveSelectedUp() : list.moveSelectedDown();
-        EXPECT_EQ(outcome, c.last);
+        EXPECT_EQ(outcome, c.lastOutcome);
         const std::vector<Text> labels = labelsOf(list);
-        EXPECT_EQ(std::vector<Text>(labels.begin() + static_cast<long>(c.from),
-                                    labels.begin() + static_cast<long>(c.from + c.firstRows.size())),
-                  catalogueLabels(c.firstRows));
+        EXPECT_EQ(std::vector<Text>(labels.begin() + static_cast<long>(c.firstRow),
+                                    labels.begin() + static_cast<long>(c.firstRow + c.rows.size())),
+                  catalogueLabels(c.rows));
         expectOnlySelectedAndFocused(list, c.endsAt);
     }
 }

@@ -1,7 +1,9 @@
 // SwitchListModel under arbitrary sequences of select, deselect, move up and
-// move down, checked against a plain model of the rows kept here: the labels
-// stay a permutation of the initial ones, at most one row is selected, and
-// every move's outcome matches the state it started from.
+// move down, checked after every step against a plain model of the rows kept
+// here: every row's label, selection and focus mark, at most one selected
+// row, and every move's outcome for the state it started from. The reference
+// changes only by swapping two labels, so comparing each row with it also
+// catches a label the model loses or doubles.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -61,8 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < rows; ++i) expected.labels.push_back(input.ConsumeRandomLengthString(4));
     }
     torvane::MemorySwitchList list(expected.labels);
-    std::vector<std::string> initial = expected.labels;
-    std::sort(initial.begin(), initial.end());
     const long count = static_cast<long>(expected.labels.size());
 
     while (input.remaining_bytes() > 0) {
@@ -95,8 +95,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         compare(list, expected);
     }
-    std::vector<std::string> now = expected.labels;
-    std::sort(now.begin(), now.end());
-    check(now == initial, "labels are no longer a permutation");
     return 0;
 }

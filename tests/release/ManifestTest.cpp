@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BuiltProgram.h"
+#include "TorvaneVersion.h"
 
 namespace torvane::testing {
 namespace {
@@ -69,7 +70,8 @@ TEST_F(ManifestTest, NamesTheProgramVersionAndThisBuildsArchitecture) {
         sizeof(void*) == 8 ? L"processorArchitecture=\"amd64\"" : L"processorArchitecture=\"x86\"";
     EXPECT_EQ(identity.rfind(L"Torvane,", 0), 0u) << ::testing::PrintToString(identity);
     EXPECT_NE(identity.find(architecture), std::wstring::npos) << ::testing::PrintToString(identity);
-    EXPECT_NE(identity.find(L"version=\"1.6.0.0\""), std::wstring::npos) << ::testing::PrintToString(identity);
+    EXPECT_NE(identity.find(L"version=\"" TORVANE_VERSION_TEXT L"\""), std::wstring::npos)
+        << ::testing::PrintToString(identity);
 }
 
 TEST_F(ManifestTest, DependsOnCommonControlsSix) {

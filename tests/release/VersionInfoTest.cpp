@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BuiltProgram.h"
+#include "TorvaneVersion.h"
 
 namespace torvane::testing {
 namespace {
@@ -35,17 +36,19 @@ protected:
     std::vector<unsigned char> data_;
 };
 
-TEST_F(VersionInfoTest, FixedFileInfoIsVersion1600OfAnApplication) {
+TEST_F(VersionInfoTest, FixedFileInfoIsTheProjectsVersionOfAnApplication) {
     UINT length = 0;
     const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value(L"\\", &length));
     ASSERT_NE(fixed, nullptr);
     ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-    // 1,6,0,0: the high word of each pair first.
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010006u);
-    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000000u);
-    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010006u);
-    EXPECT_EQ(fixed->dwProductVersionLS, 0x00000000u);
+    // major, minor, patch, tweak: the high word of each pair first.
+    const DWORD high = (TORVANE_VERSION_MAJOR << 16) | TORVANE_VERSION_MINOR;
+    const DWORD low = (TORVANE_VERSION_PATCH << 16) | TORVANE_VERSION_TWEAK;
+    EXPECT_EQ(fixed->dwFileVersionMS, high);
+    EXPECT_EQ(fixed->dwFileVersionLS, low);
+    EXPECT_EQ(fixed->dwProductVersionMS, high);
+    EXPECT_EQ(fixed->dwProductVersionLS, low);
     EXPECT_EQ(fixed->dwFileFlagsMask, 0x3Fu);  // VS_FFI_FILEFLAGSMASK
     EXPECT_EQ(fixed->dwFileFlags, 0u);         // no debug, pre-release or patched flag
     EXPECT_EQ(fixed->dwFileOS, 0x00040004u);   // VOS_NT_WINDOWS32
@@ -76,12 +79,12 @@ TEST_F(VersionInfoTest, EveryStringOfTheChineseBlock) {
         // compiler must have read the UTF-8 of the resource script as such.
         {L"FileDescription",
          L"Torvane \u5F00\u5173\u9762\u677F\u914D\u7F6E\u6587\u4EF6\u751F\u6210\u5DE5\u5177"},
-        {L"FileVersion", L"1.6.0.0"},
+        {L"FileVersion", L"" TORVANE_VERSION_TEXT},
         {L"InternalName", L"Torvane"},
         {L"LegalCopyright", L"Copyright (C) 2013 Quorvash"},
         {L"OriginalFilename", L"Torvane.exe"},
         {L"ProductName", L"Torvane"},
-        {L"ProductVersion", L"1.6.0.0"},
+        {L"ProductVersion", L"" TORVANE_VERSION_TEXT},
     };
     for (const Expected& entry : expected) {
         UINT length = 0;

@@ -80,6 +80,38 @@ inline constexpr std::array<ExpectedWindowPlace, 6> kExpectedWindowPlaces{{
     {ui::ControlId::SleepEndMinutes, true, 292, 209, 18, 24},
 }};
 
+// The focus keys of the layout: the controls that are focus stops, ordered
+// by key and, for equal keys, in reverse table order. Every other control
+// is no stop.
+struct ExpectedFocusKey {
+    ui::ControlId id;
+    int key;
+};
+
+inline constexpr std::array<ExpectedFocusKey, 14> kExpectedFocusKeys{{
+    {ui::ControlId::BatteryCalloutBox, 0},
+    {ui::ControlId::MultiRowRadio, 0},
+    {ui::ControlId::SingleRowRadio, 0},
+    {ui::ControlId::TimedBackgroundCleanupBox, 0},
+    {ui::ControlId::LockScreen3GTo2GBox, 0},
+    {ui::ControlId::SleepEndMinutes, 0},
+    {ui::ControlId::SleepEndHours, 0},
+    {ui::ControlId::SleepBeginMinutes, 0},
+    {ui::ControlId::SleepBeginHours, 0},
+    {ui::ControlId::TimedSleepBox, 0},
+    {ui::ControlId::MoveUpButton, 1},
+    {ui::ControlId::MoveDownButton, 2},
+    {ui::ControlId::GenerateButton, 0},
+    {ui::ControlId::ShowTaskBarBox, 0},
+}};
+
+inline bool isExpectedFocusStop(ui::ControlId id) {
+    for (const ExpectedFocusKey& stop : kExpectedFocusKeys) {
+        if (stop.id == id) return true;
+    }
+    return false;
+}
+
 // The outer size of the window at 96 DPI, frame and title bar included.
 inline constexpr SIZE kExpectedWindowSize{333, 394};
 

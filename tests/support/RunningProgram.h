@@ -13,11 +13,13 @@
 #include "ProcessWindows.h"
 #include "ProgramFolder.h"
 #include "Waiting.h"
+#include "TorvaneVersion.h"
 #include "Win32Resources.h"
 
 namespace torvane::testing {
 
-inline constexpr wchar_t kTorvaneTitle[] = L"Torvane1.6byQuorvash";
+// The title spelled out around the version project() gives.
+inline constexpr wchar_t kTorvaneTitle[] = L"Torvane" TORVANE_VERSION_SHORT_WIDE L"byQuorvash";
 
 // The built Torvane.exe, named by the test's environment (a Unix path under
 // Wine's Z: drive, or a Windows path).

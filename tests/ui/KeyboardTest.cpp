@@ -3,6 +3,7 @@
 
 #include "Documents.h"
 #include "ExpectedDocuments.h"
+#include "ExpectedLayout.h"
 #include "KeyboardNavigation.h"
 #include "WindowFixture.h"
 
@@ -12,20 +13,22 @@ namespace {
 using Keyboard = WindowFixture;
 using Id = ControlId;
 
-// The written-out order is what the focus keys of the table give: keys
-// ascending, equal keys in reverse table order.
+// The program's focus order is what the layout's focus keys give: keys
+// ascending, equal keys in reverse table order; and the table's focus stops
+// are exactly the controls with a key.
 TEST(FocusOrder, IsWhatTheFocusKeysAndTheTableOrderGive) {
-    std::vector<const ControlRow*> stops;
-    for (const ControlRow& row : controlTable()) {
-        if (row.focusKey) stops.push_back(&row);
-    }
-    std::sort(stops.begin(), stops.end(), [](const ControlRow* a, const ControlRow* b) {
-        return *a->focusKey != *b->focusKey ? *a->focusKey < *b->focusKey : indexOf(a->id) > indexOf(b->id);
+    std::vector<testing::ExpectedFocusKey> stops(testing::kExpectedFocusKeys.begin(),
+                                                 testing::kExpectedFocusKeys.end());
+    std::sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) {
+        return a.key != b.key ? a.key < b.key : indexOf(a.id) > indexOf(b.id);
     });
     std::vector<ControlId> fromKeys;
-    for (const ControlRow* row : stops) fromKeys.push_back(row->id);
+    for (const testing::ExpectedFocusKey& stop : stops) fromKeys.push_back(stop.id);
     EXPECT_EQ(fromKeys, std::vector<ControlId>(kFocusOrder.begin(), kFocusOrder.end()));
     EXPECT_EQ(focusOrder(), fromKeys);
+    for (const ControlRow& row : controlTable()) {
+        EXPECT_EQ(row.focusStop, testing::isExpectedFocusStop(row.id)) << row.designerName;
+    }
 }
 
 bool isSleepField(ControlId id) { return rowOf(id).kind == ControlKind::EditBox; }

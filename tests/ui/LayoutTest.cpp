@@ -43,7 +43,7 @@ TEST_F(Layout, WindowIsCentredFixedAndTitled) {
     EXPECT_FALSE(exStyleOf(main) & WS_EX_TOPMOST);
     EXPECT_EQ(GetMenu(main), nullptr);
     EXPECT_EQ(GetWindow(main, GW_OWNER), nullptr);
-    EXPECT_EQ(platform::windowText(main), L"Torvane1.6byQuorvash");
+    EXPECT_EQ(platform::windowText(main), L"Torvane" TORVANE_VERSION_SHORT_WIDE L"byQuorvash");
 }
 
 TEST_F(Layout, IconsAreTheThirtyTwoAndSixteenPixelImages) {
@@ -108,7 +108,7 @@ TEST_F(Layout, EveryControlHasItsPlaceKindAndStyle) {
         // Radio buttons are left out: the platform moves WS_TABSTOP to the
         // checked one of a group, and the window's own focus order ignores it.
         if (row.kind != ControlKind::RadioButton) {
-            EXPECT_EQ((style & WS_TABSTOP) != 0, row.focusKey.has_value());
+            EXPECT_EQ((style & WS_TABSTOP) != 0, testing::isExpectedFocusStop(place.id));
         }
         const KindExpectation& expected = expectationOf(row.kind);
         EXPECT_EQ(classOf(c), expected.className);

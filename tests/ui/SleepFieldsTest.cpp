@@ -71,6 +71,9 @@ TEST_F(SleepFields, UpDownArrowsStepTheTextAndWrap) {
         {ControlId::SleepEndHours, L"ab", true, L"1"},  {ControlId::SleepEndHours, L"ab", false, L"23"},
         {ControlId::SleepBeginMinutes, L"", true, L"1"},    {ControlId::SleepEndHours, L"6", true, L"7"},
         {ControlId::SleepEndMinutes, L" +12x", false, L"11"},
+        // Onto an end of the range, which is still inside it.
+        {ControlId::SleepBeginMinutes, L"58", true, L"59"}, {ControlId::SleepBeginHours, L"22", true, L"23"},
+        {ControlId::SleepEndMinutes, L"1", false, L"0"},
     };
     ASSERT_TRUE(enableSleepFields());
     for (const StepCase& c : cases) {

@@ -1,4 +1,5 @@
 #include "ListViewSwitchList.h"
+#include "MoveScenarios.h"
 #include "SwitchCatalogue.h"
 #include "WindowFixture.h"
 
@@ -40,43 +41,25 @@ TEST_F(SwitchList, MoveWithNothingSelectedKeepsTheFocusOnTheClickedButton) {
     EXPECT_EQ(ListViewSwitchList(control(ControlId::SwitchList)).itemText(0), label(0));
 }
 
-struct MoveCase {
-    const char* what;
-    long selected;
-    ControlId button;
-    int presses;
-    std::vector<std::size_t> expectedOrder;  // catalogue indices of the first rows, or of rows 21..23
-    bool bottomRows;
-    long expectedSelection;
-};
-
 // The move buttons permute the labels, move selection and focus mark with
 // the label, and give the list the keyboard focus, also at an edge.
 TEST_F(SwitchList, MoveButtonsPermuteTheRows) {
-    const MoveCase cases[] = {
-        {"WI-FI up at the top edge", 0, ControlId::MoveUpButton, 1, {0, 1, 2}, false, 0},
-        {"clean-up one up", 5, ControlId::MoveUpButton, 1, {0, 1, 2, 3, 5, 4, 6}, false, 4},
-        {"clean-up to the top, then the edge", 5, ControlId::MoveUpButton, 6, {5, 0, 1, 2, 3, 4, 6}, false, 0},
-        {"bluetooth down", 22, ControlId::MoveDownButton, 1, {21, 23, 22}, true, 23},
-        {"bluetooth down, then the edge", 22, ControlId::MoveDownButton, 2, {21, 23, 22}, true, 23},
-        {"icon repair down at the bottom edge", 23, ControlId::MoveDownButton, 1, {21, 22, 23}, true, 23},
-    };
     HWND const list = control(ControlId::SwitchList);
-    for (const MoveCase& c : cases) {
+    for (const testing::MoveScenario& c : testing::kMoveScenarios) {
         SCOPED_TRACE(c.what);
         ListViewSwitchList rows(list);
         for (std::size_t i = 0; i < 24; ++i) rows.setItemText(i, label(i));
-        rows.selectItem(c.selected);
-        SetFocus(control(c.button));
+        rows.selectItem(static_cast<long>(c.selected));
+        const ControlId button = c.up ? ControlId::MoveUpButton : ControlId::MoveDownButton;
+        SetFocus(control(button));
         for (int i = 0; i < c.presses; ++i) {
-            SendMessageW(control(c.button), BM_CLICK, 0, 0);
+            SendMessageW(control(button), BM_CLICK, 0, 0);
         }
-        const std::size_t first = c.bottomRows ? 21 : 0;
-        for (std::size_t i = 0; i < c.expectedOrder.size(); ++i) {
-            EXPECT_EQ(rows.itemText(first + i), label(c.expectedOrder[i])) << "row " << first + i;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(rows.itemText(c.firstRow + i), label(c.rows[i])) << "row " << c.firstRow + i;
         }
-        EXPECT_EQ(rows.selectedIndices(), std::vector<std::size_t>{static_cast<std::size_t>(c.expectedSelection)});
-        EXPECT_EQ(focusedRow(list), c.expectedSelection);
+        EXPECT_EQ(rows.selectedIndices(), std::vector<std::size_t>{c.endsAt});
+        EXPECT_EQ(focusedRow(list), static_cast<long>(c.endsAt));
         EXPECT_EQ(GetFocus(), list);
     }
 }
