@@ -146,9 +146,7 @@ TEST_F(Layout, EveryControlLiesInsideTheClientArea) {
     }
     for (const auto& [child, row] : children) {
         SCOPED_TRACE(std::string(row->designerName) + (child == control(row->id) ? "" : " up-down"));
-        RECT rect{};
-        GetWindowRect(child, &rect);
-        MapWindowPoints(nullptr, window.handle(), reinterpret_cast<POINT*>(&rect), 2);
+        const RECT rect = testing::rectIn(child, window.handle());
         EXPECT_GE(rect.left, client.left);
         EXPECT_GE(rect.top, client.top);
         EXPECT_LE(rect.bottom, client.bottom);
