@@ -296,5 +296,10 @@ release_lock
 
 # The program and its build folder stay readable for the unprivileged user.
 cd "$(dirname "$program")"
+status=0
 TORVANE_OPENED_ADDRESSES=$(windows_path "$OPENED_ADDRESSES") WINE_LOCALE=${locale:-zh_CN.UTF-8} \
-    wine_user wine64 "$program" "$@"
+    wine_user wine64 "$program" "$@" || status=$?
+# Wine says nothing of its own failures here (WINEDEBUG=-all): name at least
+# the program and its exit status.
+[ $status -eq 0 ] || echo "wine-emulator: $(basename "$program") ended with exit status $status" >&2
+exit $status
