@@ -56,6 +56,7 @@ sanitized() {
 run_suite "core, native" native
 run_suite "core, AddressSanitizer + UndefinedBehaviorSanitizer" sanitized
 run_suite "core, libFuzzer targets" "$ROOT/scripts/fuzz.sh" "${FUZZ_SECONDS:-30}"
+run_suite "web page in Chromium, Firefox and WebKit" "$ROOT/scripts/test-web.sh"
 if [ -x "$ROOT/scripts/test-windows.sh" ]; then
     run_suite "Windows program under Wine" "$ROOT/scripts/test-windows.sh"
 fi
