@@ -4,6 +4,7 @@
 #
 #   dist/Torvane-VERSION-windows-x86.zip   Torvane.exe and 使用说明.txt
 #   dist/Torvane-VERSION-windows-x64.zip
+#   dist/Torvane-VERSION-web.html          the web page, for any system
 #   dist/SHA256SUMS
 #
 # The zips are the same bytes for the same commit: the files carry the
@@ -62,6 +63,11 @@ for arch in "${WINDOWS_ARCHS[@]}"; do
     touch -d "@$stamp" "$dist/$zip"
     zips+=("$zip")
 done
+
+echo "== the web page"
+source "$ROOT/scripts/web-lib.sh"
+release_web_page "$dist/Torvane-$version-web.html" "$stamp"
+zips+=("Torvane-$version-web.html")
 
 (cd "$dist" && sha256sum "${zips[@]}" >SHA256SUMS && touch -d "@$stamp" SHA256SUMS)
 echo

@@ -28,10 +28,12 @@ ensure_web_test_tools() {
     ensure_packages "${web_test_packages[@]}"
 }
 
-# Builds build/web: the page, the benchmark's floor page and the tests'
-# native reference tool (extra arguments go to the build, e.g. a target).
+# Configures (once) and builds build/web: the page and the tests' native
+# reference tool, or the targets given (--target web_page, web_floor_page).
+# TORVANE_JOBS caps the parallel compiles, as for build_tree.
 build_web() {
-    build_tree "$WEB_BUILD" -DCMAKE_BUILD_TYPE=Release -DTORVANE_WEB=ON "$@"
+    cmake -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVANE_WEB=ON >/dev/null
+    cmake --build "$WEB_BUILD" -j "${TORVANE_JOBS:-$(nproc)}" "$@"
 }
 
 # The version of the top-level CMake project, the one place it is written.
@@ -43,4 +45,14 @@ project_version() {
         return 1
     }
     echo "$version"
+}
+
+# Puts the page into a release as FILE, with the commit's time STAMP
+# (seconds since the epoch): release_web_page FILE STAMP
+release_web_page() {
+    local file=$1 stamp=$2
+    ensure_web_build_tools
+    build_web --target web_page >/dev/null
+    install -m 0644 "$WEB_PAGE" "$file"
+    touch -d "@$stamp" "$file"
 }
