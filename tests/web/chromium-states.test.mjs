@@ -308,3 +308,87 @@ describe('a table of states gives the native core\'s documents', () => {
         });
     });
 });
+
+describe('on any screen and in any colours', () => {
+    // WCAG's contrast ratio between an element's text and the background it
+    // stands on (its own, or the nearest ancestor's that is not transparent).
+    const contrastOf = (selectors) => page.evaluate((all) => {
+        const channels = (colour) => colour.match(/[\d.]+/g).map(Number);
+        const luminance = (colour) => {
+            const [r, g, b] = channels(colour).slice(0, 3).map((v) => {
+                const c = v / 255;
+                return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+            });
+            return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        };
+        const background = (element) => {
+            for (let at = element; at !== null; at = at.parentElement) {
+                const colour = getComputedStyle(at).backgroundColor;
+                if (channels(colour)[3] !== 0) return colour;
+            }
+            return 'rgb(255, 255, 255)';
+        };
+        return all.map((selector) => {
+            const element = document.querySelector(selector);
+            const [a, b] = [luminance(getComputedStyle(element).color), luminance(background(element))];
+            return { ratio: (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05), background: luminance(background(element)) };
+        });
+    }, selectors);
+
+    // The emulation lasts as long as its session: detach to end it.
+    async function emulate(features) {
+        const session = await page.createCDPSession();
+        await session.send('Emulation.setEmulatedMedia', { features });
+        return session;
+    }
+
+    for (const [scheme, features] of [
+        ['light', []],
+        ['dark', [{ name: 'prefers-color-scheme', value: 'dark' }]],
+        ['forced colours', [{ name: 'forced-colors', value: 'active' }]],
+        ['forced colours, dark', [{ name: 'forced-colors', value: 'active' }, { name: 'prefers-color-scheme', value: 'dark' }]],
+    ]) {
+        test(`in ${scheme}: text, the selected row and the focus ring stand out`, async () => {
+            await Page.reload(page);
+            const emulation = await emulate(features);
+            await Page.click(page, 'option', '定位');
+            await page.keyboard.press('ArrowDown'); // a key: the focus ring shows
+            const [text, selectedRow, otherRow] = await contrastOf(['h1', '#switch-row-9', '#switch-row-0']);
+            for (const [what, { ratio }] of Object.entries({ text, selectedRow, otherRow })) {
+                assert.ok(ratio >= 4.5, `${what}: contrast ${ratio.toFixed(2)}`);
+            }
+            assert.equal(text.background < 0.2, scheme.includes('dark'), `page background luminance ${text.background}`);
+            const looks = await page.evaluate(() => {
+                const style = (id) => getComputedStyle(document.getElementById(id));
+                return {
+                    rowsDiffer: style('switch-row-9').backgroundColor !== style('switch-row-0').backgroundColor,
+                    ring: [style('switch-list').outlineStyle, parseFloat(style('switch-list').outlineWidth)],
+                };
+            });
+            assert.ok(looks.rowsDiffer, 'the selected row looks like the others');
+            assert.equal(looks.ring[0], 'solid');
+            assert.ok(looks.ring[1] >= 2, `focus ring ${looks.ring[1]}px`);
+            await emulation.detach();
+        });
+    }
+
+    test('at 320 pixels wide nothing runs off the side and the page still works', async () => {
+        await Page.reload(page);
+        await page.setViewport({ width: 320, height: 640 });
+        try {
+            assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 320), 'the page is wider than the screen');
+            await Page.click(page, 'option', '蓝牙');
+            await Page.click(page, 'button', '上移');
+            await Page.click(page, 'checkbox', '定时睡眠');
+            await Page.click(page, 'button', `${endHours}加一`);
+            const [expected] = referenceDocuments([settingsWith({
+                timedSleep: true,
+                switchOrder: [...kCatalogueLabels.slice(0, 21), '蓝牙', '关机', '图标修复'],
+                sleepTexts: sleepTexts({ 2: '7' }),
+            })]);
+            assertDocuments(await generate(), expected, 'at 320 pixels');
+        } finally {
+            await page.setViewport({ width: 800, height: 600 });
+        }
+    });
+});
