@@ -1,6 +1,5 @@
 // Builds the one-file page: the template with its style, its script bundled
-// with the zip writer, and the core's WebAssembly module compressed and
-// inlined as base64, under a Content-Security-Policy that allows exactly
+// with the zip writer, and the core's WebAssembly module inlined as base64, under a Content-Security-Policy that allows exactly
 // that style and that script. The switch list's rows and the outcome texts
 // are read from the module itself. Same inputs, same bytes.
 //
@@ -16,7 +15,6 @@ import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
 import { buildSync } from 'esbuild';
-import { deflateSync } from 'fflate';
 
 const webDir = dirname(fileURLToPath(import.meta.url));
 
@@ -78,6 +76,8 @@ function bundle(entry) {
         target: 'es2017',
         charset: 'utf8',
         legalComments: 'inline',
+        // Minified: the page stays well under 300 KB, most of it the module.
+        minify: true,
         write: false,
         logLevel: 'error',
     });
@@ -90,7 +90,7 @@ const coreBytes = readFileSync(options.core);
 const { labels, success, failure } = await readCore(coreBytes);
 const style = readFileSync(join(webDir, 'page', 'style.css'), 'utf8');
 const script = bundle(options.script);
-const coreText = options['without-core'] ? '' : Buffer.from(deflateSync(coreBytes, { level: 9 })).toString('base64');
+const coreText = options['without-core'] ? '' : coreBytes.toString('base64');
 
 const switchOptions = labels
     .map((label, index) =>

@@ -112,6 +112,57 @@ describe('the page as it opens', () => {
     });
 });
 
+describe('when the browser lacks something or the core fails', () => {
+    test('without Uint8Array.fromBase64 (browsers before 2025) the page reads its module in script', async () => {
+        const older = await chromium.browser.newPage();
+        await older.evaluateOnNewDocument(() => {
+            delete Uint8Array.fromBase64;
+        });
+        const opened = await Page.openPage({ newPage: async () => older });
+        const [expected] = referenceDocuments([untouchedSettings()]);
+        assertDocuments((await Page.previewDocuments(opened)).map((document) => document.bytes), expected, 'preview');
+        await older.close();
+    });
+
+    test('a call that traps shows the window\'s failure message, and the next click works again', async () => {
+        const failing = await chromium.browser.newPage();
+        // The core's documents call traps once when asked to, as a module
+        // that ran out of memory would.
+        await failing.evaluateOnNewDocument(() => {
+            const RealInstance = WebAssembly.Instance;
+            window.coreStarts = 0;
+            WebAssembly.Instance = function Instance(module, imports) {
+                const real = new RealInstance(module, imports);
+                window.coreStarts += 1;
+                const exports = { ...real.exports };
+                exports.torvane_build_documents = (...args) => {
+                    if (window.trapNextCall) {
+                        window.trapNextCall = false;
+                        throw new WebAssembly.RuntimeError('unreachable');
+                    }
+                    return real.exports.torvane_build_documents(...args);
+                };
+                return { exports };
+            };
+        });
+        const opened = await Page.openPage({ newPage: async () => failing });
+        await opened.evaluate(() => {
+            window.trapNextCall = true;
+        });
+        await Page.click(opened, 'button', '生成配置文件');
+        await opened.waitForFunction(() => document.getElementById('status').classList.contains('status--failure'));
+        assert.equal(await Page.statusText(opened), `${outcomeMessage('kFailureMessage')}\nunreachable`);
+        assert.equal(await opened.evaluate(() => window.coreStarts), 2, 'the module was not started afresh');
+
+        const download = await chromium.captureDownload(() => Page.click(opened, 'button', '生成配置文件'));
+        const [expected] = referenceDocuments([untouchedSettings()]);
+        assertDocuments((await readZipBytes(download.bytes)).slice(1).map((entry) => entry.bytes), expected, 'after the failure');
+        assert.equal(await Page.statusText(opened), outcomeMessage('kSuccessMessage').replace('\r\n', '\n'));
+        assert.deepEqual(opened.problems, []);
+        await failing.close();
+    });
+});
+
 // Each case starts from a freshly opened page, acts on it as a user, and
 // names the settings the window would then hold.
 const kStates = [

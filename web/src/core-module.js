@@ -2,8 +2,6 @@
 // WebAssembly module, and the two calls the page makes, the documents of a
 // run and a move in the switch list.
 
-import { inflateSync } from 'fflate';
-
 // Flag bits of a request, as the boundary reads them.
 const kFlagBits = ['batteryCallout', 'singleRow', 'showTaskBar', 'lockScreen3GTo2G', 'timedBackgroundCleanup', 'timedSleep'];
 
@@ -17,16 +15,21 @@ const kSystemInterface = {
     },
 };
 
-// base64 of the module compressed with raw deflate → bytes of the module.
-export function moduleBytes(base64) {
-    const packed = atob(base64);
-    const bytes = new Uint8Array(packed.length);
-    for (let i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
-    return inflateSync(bytes);
+// The module's bytes from base64: by the browser itself where it can, which
+// is many times quicker than script.
+function moduleBytes(base64) {
+    if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
 }
 
-export async function loadCore(bytes) {
-    const { instance } = await WebAssembly.instantiate(bytes, kSystemInterface);
+// base64 of the module → the core, ready for calls. Compiled at once on
+// this thread: on a busy machine that is sooner than waiting for a
+// compilation in the background to be scheduled.
+export async function loadCore(base64) {
+    const instance = new WebAssembly.Instance(new WebAssembly.Module(moduleBytes(base64)), kSystemInterface);
     instance.exports._initialize();
     return new Core(instance.exports);
 }

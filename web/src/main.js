@@ -1,6 +1,6 @@
 // The page: the window's controls over the core compiled to WebAssembly.
 
-import { loadCore, moduleBytes } from './core-module.js';
+import { loadCore } from './core-module.js';
 import { makeGbkEncoder } from './gbk.js';
 import { kZipName, saveBytes, showStatus, zipDocuments } from './output.js';
 import { attachSleepField, enableSleepFields, kSleepFields } from './sleep-fields.js';
@@ -42,21 +42,35 @@ const kDocumentType = 'application/octet-stream';
 
 const byId = (id) => document.getElementById(id);
 
-kFocusOrder.forEach((id, index) => {
-    byId(id).tabIndex = index + 1;
-});
+// The core, started from the module inlined in the page; a call that traps
+// shows the failure and starts the module afresh for the next call.
+class LiveCore {
+    constructor(moduleText) {
+        this.moduleText = moduleText;
+        this.start();
+    }
 
-const coreBytes = moduleBytes(byId('core-module').textContent.trim());
-let corePromise = loadCore(coreBytes);
+    start() {
+        this.ready = loadCore(this.moduleText);
+        // A failure shows where a call awaits it.
+        this.ready.catch(() => {});
+    }
+
+    async call(use) {
+        try {
+            return use(await this.ready);
+        } catch (error) {
+            if (error instanceof WebAssembly.RuntimeError) this.start();
+            reportFailure(error);
+            throw error;
+        }
+    }
+}
+
+// The module is read and compiled while the rest of the page is parsed.
+const core = new LiveCore(byId('core-module').textContent.trim());
 
 const encodeGbk = makeGbkEncoder(new TextDecoder('gbk'));
-const status = byId('status');
-const sleepFields = kSleepFields.map((range) => {
-    const field = byId(range.id);
-    const stepper = field.parentElement.querySelector('.stepper');
-    attachSleepField(field, range, stepper);
-    return { field, stepper };
-});
 
 // A field's text as the core gets it: what an edit box can hold ends at its
 // first zero character; the rest is converted to GBK.
@@ -65,27 +79,15 @@ function fieldText(field) {
     return encodeGbk(end < 0 ? field.value : field.value.slice(0, end));
 }
 
-function readSettings(switchList) {
+function readSettings(switchList, sleepFields) {
     const settings = { switchOrder: switchList.order, sleepTexts: sleepFields.map(({ field }) => fieldText(field)) };
     for (const [name, id] of Object.entries(kOptionBoxes)) settings[name] = byId(id).checked;
     return settings;
 }
 
-// The window's failure message, and what went wrong on a line of its own.
 function reportFailure(error) {
+    const status = byId('status');
     showStatus(status, `${status.dataset.failureMessage}\n${error instanceof Error ? error.message : String(error)}`, true);
-}
-
-// Runs one call into the core. A module that trapped is started afresh for
-// the next call, and the failure is shown.
-async function withCore(use) {
-    try {
-        return use(await corePromise);
-    } catch (error) {
-        if (error instanceof WebAssembly.RuntimeError) corePromise = loadCore(coreBytes);
-        reportFailure(error);
-        throw error;
-    }
 }
 
 function showPreview(documents) {
@@ -96,13 +98,21 @@ function showPreview(documents) {
 }
 
 async function start() {
-    const core = await corePromise;
+    kFocusOrder.forEach((id, index) => {
+        byId(id).tabIndex = index + 1;
+    });
+    const sleepFields = kSleepFields.map((range) => {
+        const field = byId(range.id);
+        const stepper = field.parentElement.querySelector('.stepper');
+        attachSleepField(field, range, stepper);
+        return { field, stepper };
+    });
     const switchList = new SwitchList(
         byId('switch-list'),
-        (order, selected, upward) => core.moveSelected(order, selected, upward),
+        (order, selected, upward) => core.call((current) => current.moveSelected(order, selected, upward)),
         () => refresh(),
     );
-    const documentsNow = () => withCore((current) => current.buildDocuments(readSettings(switchList)));
+    const documentsNow = () => core.call((current) => current.buildDocuments(readSettings(switchList, sleepFields)));
     const refresh = () => documentsNow().then(showPreview, () => {});
 
     byId('move-up').addEventListener('click', () => switchList.moveSelected(true));
@@ -112,30 +122,32 @@ async function start() {
     byId('generator').addEventListener('change', refresh);
     byId('generator').addEventListener('submit', (event) => event.preventDefault());
 
+    // A failed run has shown its failure and saves nothing.
+    const status = byId('status');
     const successMessage = status.dataset.successMessage;
-    byId('generate').addEventListener('click', async () => {
-        const documents = await documentsNow();
+    const save = (fileName, bytesOf, type) => documentsNow().then((documents) => {
+        saveBytes(fileName, bytesOf(documents), type);
         showPreview(documents);
-        saveBytes(kZipName, zipDocuments(documents), kZipType);
         showStatus(status, successMessage, false);
-    });
+    }, () => {});
+    byId('generate').addEventListener('click', () => save(kZipName, zipDocuments, kZipType));
     for (const button of document.querySelectorAll('[data-save]')) {
-        button.addEventListener('click', async () => {
-            const documents = await documentsNow();
-            const chosen = documents.find(({ fileName }) => fileName === button.dataset.save);
-            saveBytes(chosen.fileName, chosen.bytes, kDocumentType);
-            showStatus(status, successMessage, false);
-        });
+        const fileName = button.dataset.save;
+        const bytesOf = (documents) => documents.find((document) => document.fileName === fileName).bytes;
+        button.addEventListener('click', () => save(fileName, bytesOf, kDocumentType));
     }
 
     // A form the browser restored from an earlier visit shows what it holds.
     enableSleepFields(sleepFields, byId('timed-sleep').checked);
-    showPreview(core.buildDocuments(readSettings(switchList)));
+    showPreview(await documentsNow());
     document.documentElement.dataset.state = 'ready';
     performance.mark('torvane-ready');
 }
 
-start().catch((error) => {
-    document.documentElement.dataset.state = 'failed';
-    reportFailure(error);
+// The script runs in the head: the controls are there once the document is parsed.
+document.addEventListener('DOMContentLoaded', () => {
+    start().catch((error) => {
+        document.documentElement.dataset.state = 'failed';
+        reportFailure(error);
+    });
 });

@@ -1,8 +1,6 @@
 // What leaves the page: the zip of the three documents, each document alone,
 // and the status line that says where the files go on the device.
 
-import { zipSync } from 'fflate';
-
 // Unpacked in /var/mobile/Library, the zip's folder is the one the app
 // reads its settings from.
 export const kZipName = 'kBatteryDoctorPro.zip';
@@ -18,6 +16,10 @@ const kFolderAttributes = ((0o40755 << 16) | 0x10) >>> 0;
 // documents: [{ fileName, bytes }] in write order. The folder comes first,
 // then the files in that order, stored as they are.
 export function zipDocuments(documents) {
+    // Required here rather than imported: the bundler then runs the zip
+    // library's set-up (its compression tables) at the first zip, not while
+    // the page starts.
+    const { zipSync } = require('./zip-library.js');
     const entry = (attrs) => ({ level: 0, mtime: kEntryTime, os: kUnix, attrs });
     const folder = {};
     for (const { fileName, bytes } of documents) folder[fileName] = [bytes, entry(kFileAttributes)];

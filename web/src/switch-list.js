@@ -11,7 +11,7 @@ export class SwitchList {
     // `listbox` holds one role="option" element per row, each showing its
     // switch's label and carrying its catalogue index in
     // data-catalogue-index; `move(order, selected, upward)` is the core's
-    // move; `onChange` hears of every change of the order.
+    // move (a promise); `onChange` hears of every change of the order.
     constructor(listbox, move, onChange) {
         this.listbox = listbox;
         this.rows = [...listbox.querySelectorAll('[role="option"]')];
@@ -38,10 +38,16 @@ export class SwitchList {
     }
 
     // Moves the selected row; the list takes the keyboard focus unless no
-    // row was selected.
-    moveSelected(upward) {
-        const { outcome, order, selected } = this.move(this.order, this.selected, upward);
-        if (outcome === MoveOutcome.NothingSelected) return outcome;
+    // row was selected. A failed move (the core has shown why) changes nothing.
+    async moveSelected(upward) {
+        let result = null;
+        try {
+            result = await this.move(this.order, this.selected, upward);
+        } catch {
+            return;
+        }
+        const { outcome, order, selected } = result;
+        if (outcome === MoveOutcome.NothingSelected) return;
         if (outcome === MoveOutcome.Moved) {
             this.order = order;
             this.selected = selected;
@@ -50,7 +56,6 @@ export class SwitchList {
             this.onChange();
         }
         this.listbox.focus();
-        return outcome;
     }
 
     onKey(event) {
