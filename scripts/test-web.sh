@@ -15,6 +15,8 @@ ensure_web_test_tools
 build_web
 
 cd "$ROOT"
+# The browsers' profiles, homes and downloads of the last run only.
+rm -rf "$WEB_BUILD/test-state"
 tests=("$@")
 [ ${#tests[@]} -gt 0 ] || tests=(tests/web/*.test.mjs)
 # One test file at a time: each drives a browser of its own.
