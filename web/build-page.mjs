@@ -1,9 +1,10 @@
 // Builds the one-file page: the template with its style, its script bundled
-// with the zip writer, and the core's WebAssembly module inlined as base64, under a Content-Security-Policy that allows exactly
-// that style and that script. The switch list's rows and the outcome texts
-// are read from the module itself. Same inputs, same bytes.
+// with the zip writer, and the core's WebAssembly module inlined as base64,
+// under a Content-Security-Policy that allows exactly that style and that
+// script. The switch list's rows and the outcome texts are read from the
+// module itself. Same inputs, same bytes.
 //
-//   node build-page.mjs --core Torvane.wasm --version 1.6 --out Torvane.html
+//   node build-page.mjs --core Torvane.wasm --version VERSION --out Torvane.html
 //                       [--script FILE] [--without-core]
 //
 // --script bundles another entry point instead of src/main.js (the
@@ -76,7 +77,7 @@ function bundle(entry) {
         target: 'es2017',
         charset: 'utf8',
         legalComments: 'inline',
-        // Minified: the page stays well under 300 KB, most of it the module.
+        // Minified: the page stays under 300 KB, most of it the module.
         minify: true,
         write: false,
         logLevel: 'error',
