@@ -87,7 +87,7 @@ try {
     const version = await chromium.browser.version();
     console.log(`In ${version}, headless; the page and its floor loaded from disk in turn`);
     printPair(`page ready (median of ${loads})`, 'ms', median(pageTimes), 'floor page', median(floorTimes));
-    printPair(`generate click to zip (median of ${clicks})`, 'ms', median(clickTimes), 'aim', 5);
+    printPair(`click to zip (median of ${clicks})`, 'ms', median(clickTimes), 'aim', 5);
     printPair('size of the page', 'KB', statSync(pagePath).size / 1000, 'aim', 300);
 } finally {
     await chromium.close();
