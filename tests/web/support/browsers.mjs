@@ -10,10 +10,12 @@ import { stateFolder, subfolder, webRequire } from './environment.mjs';
 
 const puppeteer = webRequire('puppeteer-core');
 
-const kNoNetwork = ['--proxy-server=http://127.0.0.1:9', '--proxy-bypass-list=<-loopback>'];
+// Every address through a proxy on a closed local port; with loopback
+// allowed, this machine's own addresses are reached directly.
+const noNetwork = (loopback) => ['--proxy-server=http://127.0.0.1:9', ...(loopback ? [] : ['--proxy-bypass-list=<-loopback>'])];
 const kDownloadTimeoutMs = 10_000;
 
-export async function launchChromium(name = 'chromium') {
+export async function launchChromium(name = 'chromium', { loopback = false } = {}) {
     const state = stateFolder(name);
     const args = [
         '--headless=new',
@@ -23,7 +25,7 @@ export async function launchChromium(name = 'chromium') {
         '--disable-background-networking',
         '--disable-component-update',
         '--disable-sync',
-        ...kNoNetwork,
+        ...noNetwork(loopback),
     ];
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     const browser = await puppeteer.launch({
