@@ -28,11 +28,13 @@ function freePort() {
     });
 }
 
-// Xvfb picks a free display itself and writes its number to the pipe.
-function startDisplay() {
+// Xvfb picks a free display itself and writes its number to the pipe. Its
+// graphics library keeps a cache in the home it is given.
+function startDisplay(home) {
     return new Promise((resolve, reject) => {
         const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
             stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+            env: { ...process.env, HOME: home, XDG_CACHE_HOME: join(home, '.cache') },
         });
         let number = '';
         const timer = setTimeout(() => reject(new Error('Xvfb did not start')), kStartTimeoutMs);
@@ -69,7 +71,7 @@ export async function launchWebKit(name = 'webkit') {
     // WebKitGTK saves downloads in the desktop's download folder.
     writeFileSync(join(config, 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
 
-    const { display, process: xvfb } = await startDisplay();
+    const { display, process: xvfb } = await startDisplay(home);
     const port = await freePort();
     const environment = {
         ...process.env,
