@@ -45,3 +45,7 @@ PY
 # The Windows program's figures under Wine: start-up, working set, generation.
 echo
 "$ROOT/scripts/bench-windows.sh"
+
+# The web page's figures in Chromium: start-up, a generation click, size.
+echo
+"$ROOT/scripts/bench-web.sh"

@@ -4,6 +4,7 @@
 #
 #   dist/Torvane-VERSION-windows-x86.zip   Torvane.exe and 使用说明.txt
 #   dist/Torvane-VERSION-windows-x64.zip
+#   dist/Torvane-VERSION-web.html          the web page, for any system
 #   dist/SHA256SUMS
 #
 # The zips are the same bytes for the same commit: the files carry the
@@ -12,6 +13,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/windows-lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/web-lib.sh"
 
 ensure_windows_build_tools "${WINDOWS_ARCHS[@]}"
 ensure_packages zip git
@@ -36,7 +38,7 @@ notepad_text() {
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-zips=()
+downloads=()
 for arch in "${WINDOWS_ARCHS[@]}"; do
     echo "== Torvane.exe for $arch"
     build_windows_arch "$arch" --target Torvane
@@ -56,10 +58,14 @@ for arch in "${WINDOWS_ARCHS[@]}"; do
     # stored as UTF-8 with the zip's UTF-8 flag, which Explorer reads.
     (cd "$folder" && TZ=UTC zip -X -D -q -UN=UTF8 "$dist/$zip" Torvane.exe 使用说明.txt)
     touch -d "@$stamp" "$dist/$zip"
-    zips+=("$zip")
+    downloads+=("$zip")
 done
 
-(cd "$dist" && sha256sum "${zips[@]}" >SHA256SUMS && touch -d "@$stamp" SHA256SUMS)
+echo "== the web page"
+release_web_page "$dist/Torvane-$version-web.html" "$stamp"
+downloads+=("Torvane-$version-web.html")
+
+(cd "$dist" && sha256sum "${downloads[@]}" >SHA256SUMS && touch -d "@$stamp" SHA256SUMS)
 echo
 echo "Release $version in $dist:"
-(cd "$dist" && ls -l "${zips[@]}" SHA256SUMS && cat SHA256SUMS)
+(cd "$dist" && ls -l "${downloads[@]}" SHA256SUMS && cat SHA256SUMS)

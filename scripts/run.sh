@@ -4,6 +4,8 @@
 # virtual display and a screenshot shows it.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# scripts/run.sh --web: the web page instead (scripts/run-web.sh).
+[ "${1:-}" != --web ] || exec "$ROOT/scripts/run-web.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/windows-lib.sh"
 
 ensure_windows_tools x64

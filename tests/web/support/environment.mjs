@@ -1,0 +1,29 @@
+// Where the web tests find the built page, the native reference tool and the
+// page's npm packages, and where they keep their browsers' state: all of it
+// inside the build tree.
+import { mkdirSync, mkdtempSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+export const rootDir = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+export const buildDir = process.env.TORVANE_WEB_BUILD ?? join(rootDir, 'build', 'web');
+export const pagePath = join(buildDir, 'web', 'Torvane.html');
+export const pageUrl = pathToFileURL(pagePath).href;
+export const referenceTool = join(buildDir, 'tests', 'web', 'reference_documents');
+
+// The packages of web/package.json, installed by the build with npm ci.
+export const webRequire = createRequire(join(rootDir, 'web', 'package.json'));
+
+// A fresh folder for one browser's profile, home or downloads.
+export function stateFolder(name) {
+    const parent = join(buildDir, 'test-state');
+    mkdirSync(parent, { recursive: true });
+    return mkdtempSync(join(parent, `${name}-`));
+}
+
+export function subfolder(parent, name) {
+    const folder = join(parent, name);
+    mkdirSync(folder, { recursive: true });
+    return folder;
+}

@@ -1,0 +1,118 @@
+// Driving the page through puppeteer as a person would: by the roles and
+// names a screen reader announces, with the mouse, the keyboard and the
+// clipboard. Works in Chromium and in Firefox (WebDriver BiDi).
+import { pageUrl } from './environment.mjs';
+
+export const kFieldNames = ['睡眠开始（小时）', '睡眠开始（分钟）', '睡眠结束（小时）', '睡眠结束（分钟）'];
+
+const aria = (role, name) => `::-p-aria([name="${name}"][role="${role}"])`;
+
+export async function find(page, role, name) {
+    const element = await page.$(aria(role, name));
+    if (element === null) throw new Error(`no ${role} named ${name}`);
+    return element;
+}
+
+// Opens the page from disk (in `target`, a browser or a browser context)
+// and waits until it says it is ready.
+export async function openPage(target) {
+    const page = await target.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    page.on('console', (message) => {
+        if (message.type() === 'error') problems.push(message.text());
+    });
+    await page.goto(pageUrl);
+    await page.waitForFunction(() => document.documentElement.dataset.state !== undefined);
+    const state = await page.evaluate(() => document.documentElement.dataset.state);
+    if (state !== 'ready') throw new Error(`the page did not start: ${await statusText(page)}`);
+    page.problems = problems;
+    return page;
+}
+
+export async function reload(page) {
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+}
+
+export async function click(page, role, name) {
+    await (await find(page, role, name)).click();
+}
+
+export async function checked(page, role, name) {
+    return (await find(page, role, name)).evaluate((element) => element.checked);
+}
+
+export async function fieldValue(page, name) {
+    return (await find(page, 'textbox', name)).evaluate((element) => element.value);
+}
+
+export async function fieldValues(page) {
+    const values = [];
+    for (const name of kFieldNames) values.push(await fieldValue(page, name));
+    return values;
+}
+
+// Empties the field with the keyboard and types the text key by key.
+export async function typeInto(page, name, text) {
+    const field = await find(page, 'textbox', name);
+    await field.click({ count: 3 });
+    await selectAll(page);
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type(text);
+}
+
+export async function selectAll(page) {
+    await page.keyboard.down('Control');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Control');
+}
+
+// Puts the text on the browser's clipboard through a copy in the page, so
+// that line breaks and any other character reach it exactly.
+export async function copyToClipboard(page, text) {
+    await page.evaluate((copied) => {
+        const source = document.createElement('textarea');
+        source.value = 'x';
+        document.body.append(source);
+        source.select();
+        document.addEventListener('copy', (event) => {
+            event.clipboardData.setData('text/plain', copied);
+            event.preventDefault();
+        }, { once: true });
+        window.copySource = source;
+    }, text);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('c');
+    await page.keyboard.up('Control');
+    await page.evaluate(() => window.copySource.remove());
+}
+
+// Replaces the field's whole text with a paste.
+export async function pasteInto(page, name, text) {
+    await copyToClipboard(page, text);
+    const field = await find(page, 'textbox', name);
+    await field.click();
+    await selectAll(page);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('v');
+    await page.keyboard.up('Control');
+}
+
+export async function statusText(page) {
+    return page.evaluate(() => [...document.getElementById('status').children].map((line) => line.textContent).join('\n'));
+}
+
+// The three documents as the preview shows them, each as bytes.
+export async function previewDocuments(page) {
+    const texts = await page.evaluate(() => [...document.querySelectorAll('[data-preview]')].map((view) => [view.dataset.preview, view.textContent]));
+    return texts.map(([fileName, text]) => ({ fileName, bytes: Buffer.from(text, 'latin1') }));
+}
+
+// The switch list's rows as shown, top to bottom, and the selected row.
+export async function switchRows(page) {
+    return page.evaluate(() => {
+        const rows = [...document.querySelectorAll('#switch-list [role="option"]')];
+        return { labels: rows.map((row) => row.textContent), selected: rows.findIndex((row) => row.getAttribute('aria-selected') === 'true') };
+    });
+}

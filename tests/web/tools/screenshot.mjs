@@ -1,0 +1,48 @@
+// Takes a picture of the page in headless Chromium:
+//
+//   node screenshot.mjs OUTPUT.png [--width PIXELS] [--forced-colors] [--dark] [--select LABEL]
+//
+// --forced-colors shows it as forced colours (Windows high contrast) do,
+// --dark in a dark colour scheme; --select selects a switch in the list,
+// which then has the keyboard focus. The whole page is taken, top to bottom,
+// in a window as tall as the page.
+import { parseArgs } from 'node:util';
+
+import { launchChromium } from '../support/browsers.mjs';
+import { openPage } from '../support/page.mjs';
+
+const { values: options, positionals } = parseArgs({
+    allowPositionals: true,
+    options: {
+        width: { type: 'string', default: '1280' },
+        'forced-colors': { type: 'boolean', default: false },
+        dark: { type: 'boolean', default: false },
+        select: { type: 'string' },
+    },
+});
+if (positionals.length !== 1) {
+    console.error('usage: node screenshot.mjs OUTPUT.png [--width PIXELS] [--forced-colors] [--dark] [--select LABEL]');
+    process.exit(2);
+}
+
+const chromium = await launchChromium('screenshot');
+try {
+    const page = await openPage(chromium.browser);
+    await page.setViewport({ width: Number(options.width), height: 800 });
+    const features = [];
+    if (options['forced-colors']) features.push({ name: 'forced-colors', value: 'active' });
+    if (options.dark) features.push({ name: 'prefers-color-scheme', value: 'dark' });
+    // Straight through the DevTools protocol: puppeteer's own call does not
+    // know forced-colors.
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setEmulatedMedia', { features });
+    if (options.select !== undefined) {
+        await (await page.$(`::-p-aria([name="${options.select}"][role="option"])`)).click();
+    }
+    await page.evaluate(() => document.fonts.ready);
+    const height = await page.evaluate(() => document.documentElement.scrollHeight);
+    await page.setViewport({ width: Number(options.width), height });
+    await page.screenshot({ path: positionals[0] });
+} finally {
+    await chromium.close();
+}

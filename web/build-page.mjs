@@ -1,0 +1,130 @@
+// Builds the one-file page: the template with its style, its script bundled
+// with the zip writer, and the core's WebAssembly module inlined as base64,
+// under a Content-Security-Policy that allows exactly that style and that
+// script. The switch list's rows and the outcome texts are read from the
+// module itself. Same inputs, same bytes.
+//
+//   node build-page.mjs --core Torvane.wasm --version VERSION --out Torvane.html
+//                       [--script FILE] [--without-core]
+//
+// --script bundles another entry point instead of src/main.js (the
+// benchmark's floor page); --without-core leaves the module out.
+import { createHash } from 'node:crypto';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+
+import { buildSync } from 'esbuild';
+
+const webDir = dirname(fileURLToPath(import.meta.url));
+
+function fail(message) {
+    console.error(`build-page: ${message}`);
+    process.exit(1);
+}
+
+const { values: options } = parseArgs({
+    options: {
+        core: { type: 'string' },
+        version: { type: 'string' },
+        out: { type: 'string' },
+        script: { type: 'string', default: join(webDir, 'src', 'main.js') },
+        'without-core': { type: 'boolean', default: false },
+    },
+});
+for (const name of ['core', 'version', 'out']) {
+    if (!options[name]) fail(`--${name} is required`);
+}
+if (!/^\d+(\.\d+)*$/.test(options.version)) fail(`not a version: ${options.version}`);
+
+const escapeHtml = (text) =>
+    text.replace(/[&<>"'\r\n]/g, (c) => `&#${c.charCodeAt(0)};`);
+const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+
+// What the page shows of the core: the catalogue's labels, in catalogue
+// order, and the two outcome messages.
+async function readCore(bytes) {
+    const stub = () => 8;
+    const { instance } = await WebAssembly.instantiate(bytes, {
+        wasi_snapshot_preview1: { fd_close: stub, fd_seek: stub, fd_write: stub },
+    });
+    const core = instance.exports;
+    core._initialize();
+    const lengthAt = core.torvane_alloc(4);
+    const read = (at) => {
+        const length = new DataView(core.memory.buffer).getUint32(lengthAt, true);
+        return new Uint8Array(core.memory.buffer, at, length).slice();
+    };
+    const gbk = new TextDecoder('gbk', { fatal: true });
+    const utf8 = new TextDecoder('utf-8', { fatal: true });
+    const labels = [];
+    for (let index = 0; index < core.torvane_catalogue_size(); ++index) {
+        labels.push(gbk.decode(read(core.torvane_catalogue_label(index, lengthAt))));
+    }
+    const success = utf8.decode(read(core.torvane_outcome_message(1, lengthAt)));
+    const failure = utf8.decode(read(core.torvane_outcome_message(0, lengthAt)));
+    core.torvane_free(lengthAt);
+    return { labels, success, failure };
+}
+
+function bundle(entry) {
+    const result = buildSync({
+        entryPoints: [resolve(entry)],
+        absWorkingDir: webDir,
+        bundle: true,
+        format: 'iife',
+        target: 'es2017',
+        charset: 'utf8',
+        legalComments: 'inline',
+        // Minified: the page stays under 300 KB, most of it the module.
+        minify: true,
+        write: false,
+        logLevel: 'error',
+    });
+    const script = result.outputFiles[0].text;
+    if (/<\/script/i.test(script)) fail('the script holds "</script"');
+    return script;
+}
+
+const coreBytes = readFileSync(options.core);
+const { labels, success, failure } = await readCore(coreBytes);
+const style = readFileSync(join(webDir, 'page', 'style.css'), 'utf8');
+const script = bundle(options.script);
+const coreText = options['without-core'] ? '' : coreBytes.toString('base64');
+
+const switchOptions = labels
+    .map((label, index) =>
+        `        <li role="option" id="switch-row-${index}" data-catalogue-index="${index}" aria-selected="false">${escapeHtml(label)}</li>`)
+    .join('\n');
+
+const contentSecurityPolicy = [
+    "default-src 'none'",
+    `script-src ${sha256(script)} 'wasm-unsafe-eval'`,
+    `style-src ${sha256(style)}`,
+    "base-uri 'none'",
+    "form-action 'none'",
+].join('; ');
+
+const fills = {
+    'content-security-policy': contentSecurityPolicy,
+    title: escapeHtml(`Torvane${options.version}byQuorvash`),
+    style,
+    'switch-options': switchOptions,
+    'success-message': escapeHtml(success),
+    'failure-message': escapeHtml(failure),
+    'core-module': coreText,
+    script,
+};
+
+const template = readFileSync(join(webDir, 'page', 'Torvane.html'), 'utf8');
+const page = template.replace(/\{\{([a-z-]+)\}\}/g, (placeholder, name) => {
+    if (!(name in fills)) fail(`the template names an unknown part: ${placeholder}`);
+    return fills[name];
+});
+for (const name of Object.keys(fills)) {
+    if (!template.includes(`{{${name}}}`)) fail(`the template lacks {{${name}}}`);
+}
+
+mkdirSync(dirname(resolve(options.out)), { recursive: true });
+writeFileSync(options.out, page);

@@ -1,0 +1,132 @@
+// The page's side of the core's C boundary (web/CoreBoundary.cpp): the
+// WebAssembly module, and the two calls the page makes, the documents of a
+// run and a move in the switch list.
+
+// Flag bits of a request, as the boundary reads them.
+const kFlagBits = ['batteryCallout', 'singleRow', 'showTaskBar', 'lockScreen3GTo2G', 'timedBackgroundCleanup', 'timedSleep'];
+
+// The module asks for these to write to a stream (an abort message); there is none.
+const kBadFileDescriptor = 8;
+const kSystemInterface = {
+    wasi_snapshot_preview1: {
+        fd_close: () => kBadFileDescriptor,
+        fd_seek: () => kBadFileDescriptor,
+        fd_write: () => kBadFileDescriptor,
+    },
+};
+
+// The module's bytes from base64: by the browser itself where it can, which
+// is many times quicker than script.
+function moduleBytes(base64) {
+    if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+}
+
+// base64 of the module → the core, ready for calls. Compiled at once on
+// this thread: on a busy machine that is sooner than waiting for a
+// compilation in the background to be scheduled.
+export async function loadCore(base64) {
+    const instance = new WebAssembly.Instance(new WebAssembly.Module(moduleBytes(base64)), kSystemInterface);
+    instance.exports._initialize();
+    return new Core(instance.exports);
+}
+
+class Core {
+    constructor(exports) {
+        this.exports = exports;
+    }
+
+    // Copies bytes into a block of the module's memory; free it with release.
+    place(bytes) {
+        const at = this.exports.torvane_alloc(bytes.length);
+        if (at === 0) throw new Error('out of memory');
+        new Uint8Array(this.exports.memory.buffer, at, bytes.length).set(bytes);
+        return at;
+    }
+
+    release(at) {
+        this.exports.torvane_free(at);
+    }
+
+    // settings: the six booleans of kFlagBits, switchOrder (catalogue
+    // indices, top to bottom) and sleepTexts (four Uint8Arrays of GBK).
+    // Returns the three documents in write order: { fileName, bytes }.
+    buildDocuments(settings) {
+        const request = encodeRequest(settings);
+        const requestAt = this.place(request);
+        try {
+            const answerAt = this.exports.torvane_build_documents(requestAt, request.length);
+            if (answerAt === 0) throw new Error('the core refused the settings');
+            try {
+                return decodeAnswer(new DataView(this.exports.memory.buffer), answerAt);
+            } finally {
+                this.release(answerAt);
+            }
+        } finally {
+            this.release(requestAt);
+        }
+    }
+
+    // The core's move of the selected row: order is a Uint8Array of
+    // catalogue indices, selected a row or -1.
+    moveSelected(order, selected, upward) {
+        const block = new Uint8Array(4 + order.length);
+        new DataView(block.buffer).setInt32(0, selected, true);
+        block.set(order, 4);
+        const at = this.place(block);
+        try {
+            const outcome = this.exports.torvane_move_selected(at + 4, order.length, at, upward ? 1 : 0);
+            if (outcome < 0) throw new Error('the core refused the switch list');
+            const memory = this.exports.memory.buffer;
+            return {
+                outcome,
+                order: new Uint8Array(memory, at + 4, order.length).slice(),
+                selected: new DataView(memory).getInt32(at, true),
+            };
+        } finally {
+            this.release(at);
+        }
+    }
+}
+
+function encodeRequest(settings) {
+    const size = 8 + settings.switchOrder.length + settings.sleepTexts.reduce((sum, text) => sum + 4 + text.length, 0);
+    const request = new Uint8Array(size);
+    const view = new DataView(request.buffer);
+    let at = 0;
+    const putWord = (value) => {
+        view.setUint32(at, value, true);
+        at += 4;
+    };
+    const putBytes = (bytes) => {
+        request.set(bytes, at);
+        at += bytes.length;
+    };
+    putWord(kFlagBits.reduce((flags, name, bit) => (settings[name] ? flags | (1 << bit) : flags), 0));
+    putWord(settings.switchOrder.length);
+    putBytes(settings.switchOrder);
+    for (const text of settings.sleepTexts) {
+        putWord(text.length);
+        putBytes(text);
+    }
+    return request;
+}
+
+function decodeAnswer(view, at) {
+    const bytesAt = (offset, length) => new Uint8Array(view.buffer, offset, length).slice();
+    const count = view.getUint32(at, true);
+    let offset = at + 4;
+    const documents = [];
+    for (let i = 0; i < count; ++i) {
+        const nameLength = view.getUint32(offset, true);
+        const fileName = String.fromCharCode(...bytesAt(offset + 4, nameLength));
+        offset += 4 + nameLength;
+        const textLength = view.getUint32(offset, true);
+        documents.push({ fileName, bytes: bytesAt(offset + 4, textLength) });
+        offset += 4 + textLength;
+    }
+    return documents;
+}

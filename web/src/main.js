@@ -1,0 +1,153 @@
+// The page: the window's controls over the core compiled to WebAssembly.
+
+import { loadCore } from './core-module.js';
+import { makeGbkEncoder } from './gbk.js';
+import { kZipName, saveBytes, showStatus, zipDocuments } from './output.js';
+import { attachSleepField, enableSleepFields, kSleepFields } from './sleep-fields.js';
+import { SwitchList } from './switch-list.js';
+
+// Where Tab leads, as in the window: its focus stops in its order, with the
+// switch list (no stop in the window) where Tab from the list leads on.
+const kFocusOrder = [
+    'show-task-bar',
+    'generate',
+    'timed-sleep',
+    'sleep-begin-hours',
+    'sleep-begin-minutes',
+    'sleep-end-hours',
+    'sleep-end-minutes',
+    'lock-screen-3g-to-2g',
+    'timed-background-cleanup',
+    'switch-list',
+    'single-row',
+    'multi-row',
+    'battery-callout',
+    'move-up',
+    'move-down',
+];
+
+// The check boxes and the radio button that the documents read, by the
+// name of the setting they decide.
+const kOptionBoxes = {
+    batteryCallout: 'battery-callout',
+    singleRow: 'single-row',
+    showTaskBar: 'show-task-bar',
+    lockScreen3GTo2G: 'lock-screen-3g-to-2g',
+    timedBackgroundCleanup: 'timed-background-cleanup',
+    timedSleep: 'timed-sleep',
+};
+
+const kZipType = 'application/zip';
+const kDocumentType = 'application/octet-stream';
+
+const byId = (id) => document.getElementById(id);
+
+// The core, started from the module inlined in the page; a call that traps
+// shows the failure and starts the module afresh for the next call.
+class LiveCore {
+    constructor(moduleText) {
+        this.moduleText = moduleText;
+        this.start();
+    }
+
+    start() {
+        this.ready = loadCore(this.moduleText);
+        // A failure shows where a call awaits it.
+        this.ready.catch(() => {});
+    }
+
+    async call(use) {
+        try {
+            return use(await this.ready);
+        } catch (error) {
+            if (error instanceof WebAssembly.RuntimeError) this.start();
+            reportFailure(error);
+            throw error;
+        }
+    }
+}
+
+// The module is read and compiled while the rest of the page is parsed.
+const core = new LiveCore(byId('core-module').textContent.trim());
+
+const encodeGbk = makeGbkEncoder(new TextDecoder('gbk'));
+
+// A field's text as the core gets it: what an edit box can hold ends at its
+// first zero character; the rest is converted to GBK.
+function fieldText(field) {
+    const end = field.value.indexOf('\0');
+    return encodeGbk(end < 0 ? field.value : field.value.slice(0, end));
+}
+
+function readSettings(switchList, sleepFields) {
+    const settings = { switchOrder: switchList.order, sleepTexts: sleepFields.map(({ field }) => fieldText(field)) };
+    for (const [name, id] of Object.entries(kOptionBoxes)) settings[name] = byId(id).checked;
+    return settings;
+}
+
+function reportFailure(error) {
+    const status = byId('status');
+    showStatus(status, `${status.dataset.failureMessage}\n${error instanceof Error ? error.message : String(error)}`, true);
+}
+
+function showPreview(documents) {
+    for (const { fileName, bytes } of documents) {
+        const view = document.querySelector(`[data-preview="${fileName}"]`);
+        if (view !== null) view.textContent = String.fromCharCode(...bytes);
+    }
+}
+
+async function start() {
+    kFocusOrder.forEach((id, index) => {
+        byId(id).tabIndex = index + 1;
+    });
+    const sleepFields = kSleepFields.map((range) => {
+        const field = byId(range.id);
+        const stepper = field.parentElement.querySelector('.stepper');
+        attachSleepField(field, range, stepper);
+        return { field, stepper };
+    });
+    const switchList = new SwitchList(
+        byId('switch-list'),
+        (order, selected, upward) => core.call((current) => current.moveSelected(order, selected, upward)),
+        () => refresh(),
+    );
+    const documentsNow = () => core.call((current) => current.buildDocuments(readSettings(switchList, sleepFields)));
+    const refresh = () => documentsNow().then(showPreview, () => {});
+
+    byId('move-up').addEventListener('click', () => switchList.moveSelected(true));
+    byId('move-down').addEventListener('click', () => switchList.moveSelected(false));
+    byId('timed-sleep').addEventListener('change', (event) => enableSleepFields(sleepFields, event.target.checked));
+    byId('generator').addEventListener('input', refresh);
+    byId('generator').addEventListener('change', refresh);
+    byId('generator').addEventListener('submit', (event) => event.preventDefault());
+
+    // A failed run has shown its failure and saves nothing.
+    const status = byId('status');
+    const successMessage = status.dataset.successMessage;
+    const save = (fileName, bytesOf, type) => documentsNow().then((documents) => {
+        saveBytes(fileName, bytesOf(documents), type);
+        showPreview(documents);
+        showStatus(status, successMessage, false);
+    }, () => {});
+    byId('generate').addEventListener('click', () => save(kZipName, zipDocuments, kZipType));
+    for (const button of document.querySelectorAll('[data-save]')) {
+        const fileName = button.dataset.save;
+        const bytesOf = (documents) => documents.find((document) => document.fileName === fileName).bytes;
+        button.addEventListener('click', () => save(fileName, bytesOf, kDocumentType));
+    }
+
+    // A form the browser restored from an earlier visit shows what it holds.
+    enableSleepFields(sleepFields, byId('timed-sleep').checked);
+    showPreview(await documentsNow());
+    document.documentElement.dataset.state = 'ready';
+    performance.mark('torvane-ready');
+}
+
+// The script runs in the head: the controls are there once the document is parsed.
+document.addEventListener('DOMContentLoaded', () => {
+    start().catch((error) => {
+        document.documentElement.dataset.state = 'failed';
+        reportFailure(error);
+    });
+});

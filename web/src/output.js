@@ -1,0 +1,50 @@
+// What leaves the page: the zip of the three documents, each document alone,
+// and the status line that says where the files go on the device.
+
+// Unpacked in /var/mobile/Library, the zip's folder is the one the app
+// reads its settings from.
+export const kZipName = 'kBatteryDoctorPro.zip';
+const kFolderName = 'kBatteryDoctorPro';
+
+// Every entry carries the same time, so the same settings give the same
+// zip: the first time a zip can hold (local time, as zip stores it).
+const kEntryTime = new Date(1980, 0, 1, 0, 0, 0);
+const kUnix = 3;
+const kFileAttributes = 0o100644 << 16;
+const kFolderAttributes = ((0o40755 << 16) | 0x10) >>> 0;
+
+// documents: [{ fileName, bytes }] in write order. The folder comes first,
+// then the files in that order, stored as they are.
+export function zipDocuments(documents) {
+    // Required here rather than imported: the bundler then runs the zip
+    // library's set-up (its compression tables) at the first zip, not while
+    // the page starts.
+    const { zipSync } = require('./zip-library.js');
+    const entry = (attrs) => ({ level: 0, mtime: kEntryTime, os: kUnix, attrs });
+    const folder = {};
+    for (const { fileName, bytes } of documents) folder[fileName] = [bytes, entry(kFileAttributes)];
+    return zipSync({ [kFolderName]: [folder, entry(kFolderAttributes)] });
+}
+
+// Hands bytes to the browser as a download under the given name.
+export function saveBytes(fileName, bytes, type) {
+    const url = URL.createObjectURL(new Blob([bytes], { type }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = fileName;
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    // Some browsers read the address only after the click has returned.
+    setTimeout(() => URL.revokeObjectURL(url), 60_000);
+}
+
+export function showStatus(status, text, isFailure) {
+    status.replaceChildren(...text.split(/\r?\n/).map((line) => {
+        const part = document.createElement('span');
+        part.textContent = line;
+        return part;
+    }));
+    status.classList.toggle('status--failure', isFailure);
+}

@@ -1,0 +1,169 @@
+// The four sleep fields: hours and minutes of the begin and the end of the
+// daily sleep window. As in the window, typed characters other than "-" and
+// the digits are dropped, pasted text is not filtered, and the ▲/▼ buttons
+// and the ↑/↓ keys step the number at the start of the text, wrapping
+// around the field's range.
+
+export const kSleepFields = [
+    { id: 'sleep-begin-hours', minimum: 0, maximum: 23 },
+    { id: 'sleep-begin-minutes', minimum: 0, maximum: 59 },
+    { id: 'sleep-end-hours', minimum: 0, maximum: 23 },
+    { id: 'sleep-end-minutes', minimum: 0, maximum: 59 },
+];
+
+const kIntMin = -(2 ** 31);
+const kIntMax = 2 ** 31 - 1;
+
+function isBlank(unit) {
+    return unit === 0x20 || (unit >= 0x09 && unit <= 0x0d);
+}
+
+function isDigit(unit) {
+    return unit >= 0x30 && unit <= 0x39;
+}
+
+// The leading decimal integer of a text as C's atoi reads it: blanks
+// skipped, an optional sign, the digits up to the first other character; 0
+// without digits. Saturates at the int range instead of overflowing.
+export function leadingInteger(text) {
+    let at = 0;
+    while (at < text.length && isBlank(text.charCodeAt(at))) ++at;
+    let negative = false;
+    if (text[at] === '+' || text[at] === '-') {
+        negative = text[at] === '-';
+        ++at;
+    }
+    let magnitude = 0;
+    for (; at < text.length && isDigit(text.charCodeAt(at)); ++at) {
+        magnitude = Math.min(magnitude * 10 + (text.charCodeAt(at) - 0x30), kIntMax + 1);
+    }
+    return Math.min(Math.max(negative ? -magnitude : magnitude, kIntMin), kIntMax);
+}
+
+// One step up or down from the field's text: a value that leaves the range
+// goes to the minimum (up) or the maximum (down).
+export function steppedValue(text, range, up) {
+    const next = leadingInteger(text) + (up ? 1 : -1);
+    if (next < range.minimum || next > range.maximum) return up ? range.minimum : range.maximum;
+    return next;
+}
+
+// The typing filter, one UTF-16 unit at a time: control characters, "-"
+// and the digits get through.
+export function isAcceptedUnit(unit) {
+    return unit < 0x20 || unit === 0x2d || isDigit(unit);
+}
+
+export function acceptedPart(text) {
+    let kept = '';
+    for (let i = 0; i < text.length; ++i) {
+        if (isAcceptedUnit(text.charCodeAt(i))) kept += text[i];
+    }
+    return kept;
+}
+
+// What a one-line field takes from a pasted text: everything before its
+// first line break. A browser's text field cannot hold a line break at all.
+export function firstLine(text) {
+    const end = text.search(/[\r\n]/);
+    return end < 0 ? text : text.slice(0, end);
+}
+
+// Replaces the selection with `text` and tells the page's listeners, as an
+// edit by the user does.
+function replaceSelection(field, text) {
+    field.setRangeText(text, field.selectionStart, field.selectionEnd, 'end');
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+}
+
+function step(field, range, up) {
+    if (field.disabled) return;
+    field.value = String(steppedValue(field.value, range, up));
+    field.focus();
+    field.select();
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+}
+
+// Typed text: keys and on-screen keyboards arrive as cancellable
+// insertText; what an input method composes cannot be cancelled and is
+// filtered once it is committed.
+function filterTyping(field) {
+    field.addEventListener('beforeinput', (event) => {
+        if (event.inputType === 'insertFromDrop') {
+            // The window's edit boxes take no dropped text.
+            event.preventDefault();
+            return;
+        }
+        if (event.isComposing || (event.inputType !== 'insertText' && event.inputType !== 'insertReplacementText')) {
+            return;
+        }
+        const typed = event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
+        const kept = acceptedPart(typed);
+        if (kept === typed) return;
+        event.preventDefault();
+        if (kept !== '') replaceSelection(field, kept);
+    });
+
+    let before = null;
+    field.addEventListener('compositionstart', () => {
+        before = { length: field.value.length - (field.selectionEnd - field.selectionStart), start: field.selectionStart };
+    });
+    field.addEventListener('compositionend', () => {
+        const composition = before;
+        before = null;
+        if (composition === null) return;
+        // Engines differ in whether the last input event comes before or
+        // after compositionend; by the next task the committed text is in.
+        setTimeout(() => {
+            const end = composition.start + (field.value.length - composition.length);
+            const committed = field.value.slice(composition.start, end);
+            const kept = acceptedPart(committed);
+            if (kept === committed) return;
+            field.setRangeText(kept, composition.start, end, 'end');
+            field.dispatchEvent(new Event('input', { bubbles: true }));
+        });
+    });
+}
+
+function pasteOneLine(field) {
+    field.addEventListener('paste', (event) => {
+        const pasted = event.clipboardData?.getData('text/plain');
+        if (pasted === undefined) return;
+        event.preventDefault();
+        replaceSelection(field, firstLine(pasted));
+    });
+}
+
+function stepFromKeys(field, range) {
+    field.addEventListener('keydown', (event) => {
+        if (event.isComposing || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+        if (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') return;
+        event.preventDefault();
+        step(field, range, event.key === 'ArrowUp');
+    });
+}
+
+function stepFromButtons(field, range, stepper) {
+    for (const button of stepper.querySelectorAll('button')) {
+        // The field keeps the focus: a press on a button does not take it.
+        button.addEventListener('mousedown', (event) => event.preventDefault());
+        button.addEventListener('click', () => step(field, range, button.dataset.step === 'up'));
+    }
+}
+
+// The field with its ▲/▼ buttons: `stepper` holds the two buttons.
+export function attachSleepField(field, range, stepper) {
+    filterTyping(field);
+    pasteOneLine(field);
+    stepFromKeys(field, range);
+    stepFromButtons(field, range, stepper);
+}
+
+// Enables or disables the four fields with their buttons; a disabled field
+// keeps its text.
+export function enableSleepFields(fields, enabled) {
+    for (const { field, stepper } of fields) {
+        field.disabled = !enabled;
+        for (const button of stepper.querySelectorAll('button')) button.disabled = !enabled;
+    }
+}

@@ -1,0 +1,2 @@
+// The zip writer, for output.js to require when it first zips.
+export { zipSync } from 'fflate';
