@@ -188,27 +188,6 @@ void freeIdentity(DWORD_PTR refData) {
     const std::unique_ptr<AccessibleIdentity> owned{reinterpret_cast<AccessibleIdentity*>(refData)};
 }
 
-// A fresh object for each request: it holds its own copy of the name, so it
-// stays valid for a client that keeps it past the control's end.
-LRESULT answerClientObject(HWND control, const AccessibleIdentity& identity, WPARAM flags) {
-    // COM and oleacc come in when a screen reader first asks, not at start.
-    SendMessageW(GetAncestor(control, GA_ROOT), kEnterComApartment, 0, 0);
-    const auto createStandard = platform::kCreateStdAccessibleObject.find();
-    const auto marshal = platform::kLresultFromObject.find();
-    ComPtr<IAccessible> standard;
-    if (createStandard == nullptr || marshal == nullptr ||
-        FAILED(createStandard(control, OBJID_CLIENT, kAccessibleInterfaceId,
-                              reinterpret_cast<void**>(standard.GetAddressOf())))) {
-        return 0;
-    }
-    ComPtr<IAccessible> named;
-    named.Attach(std::make_unique<NamedAccessible>(control, identity.name, identity.role, std::move(standard))
-                     .release());
-    // Negative on failure; the control then answers as it would have.
-    const LRESULT answer = marshal(kAccessibleInterfaceId, flags, named.Get());
-    return answer > 0 ? answer : 0;
-}
-
 // Each naming is a subclass of its own, identified by its identity's
 // address; the latest is asked first, so a later name replaces an earlier.
 LRESULT CALLBACK accessibleControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
@@ -216,8 +195,8 @@ LRESULT CALLBACK accessibleControlProc(HWND control, UINT message, WPARAM wParam
     switch (message) {
     case WM_GETOBJECT:
         if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
-            const LRESULT answer =
-                answerClientObject(control, *reinterpret_cast<const AccessibleIdentity*>(refData), wParam);
+            const auto& identity = *reinterpret_cast<const AccessibleIdentity*>(refData);
+            const LRESULT answer = answerAccessibleObject(control, identity.name, identity.role, wParam);
             if (answer != 0) {
                 return answer;
             }
@@ -261,12 +240,26 @@ void nameControlsForScreenReaders(const ControlLookup& control) {
     for (const AccessibleName& named : kAccessibleNames) {
         giveAccessibleName(control(named.id), std::wstring(named.name), roleOf(rowOf(named.id).kind));
     }
-    for (const ControlRow& row : controlTable()) {
-        if (row.kind == ControlKind::Label) {
-            HWND const label = control(row.id);
-            giveAccessibleName(label, platform::windowText(label), roleOf(row.kind));
-        }
+}
+
+// A fresh object for each request: it holds its own copy of the name, so it
+// stays valid for a client that keeps it past the control's end.
+LRESULT answerAccessibleObject(HWND control, const std::wstring& name, LONG role, WPARAM flags) {
+    // COM and oleacc come in when a screen reader first asks, not at start.
+    SendMessageW(GetAncestor(control, GA_ROOT), kEnterComApartment, 0, 0);
+    const auto createStandard = platform::kCreateStdAccessibleObject.find();
+    const auto marshal = platform::kLresultFromObject.find();
+    ComPtr<IAccessible> standard;
+    if (createStandard == nullptr || marshal == nullptr ||
+        FAILED(createStandard(control, OBJID_CLIENT, kAccessibleInterfaceId,
+                              reinterpret_cast<void**>(standard.GetAddressOf())))) {
+        return 0;
     }
+    ComPtr<IAccessible> named;
+    named.Attach(std::make_unique<NamedAccessible>(control, name, role, std::move(standard)).release());
+    // Negative on failure; the control then answers as it would have.
+    const LRESULT answer = marshal(kAccessibleInterfaceId, flags, named.Get());
+    return answer > 0 ? answer : 0;
 }
 
 }  // namespace torvane::ui

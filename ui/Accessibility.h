@@ -20,7 +20,13 @@ extern const IID kAccessibleInterfaceId;
 void giveAccessibleName(HWND control, std::wstring name, LONG role);
 
 // Names the window's controls after the captions a sighted user reads beside
-// them (AccessibleNames.h), and every label after its own text.
+// them (AccessibleNames.h). Labels need no naming: each answers with its own
+// text (answerAccessibleObject).
 void nameControlsForScreenReaders(const ControlLookup& control);
+
+// The answer to WM_GETOBJECT for a control's client object (OBJID_CLIENT):
+// the platform's standard object under this name and role. Zero when it
+// cannot be made; the control then answers as it would have.
+LRESULT answerAccessibleObject(HWND control, const std::wstring& name, LONG role, WPARAM flags);
 
 }  // namespace torvane::ui

@@ -40,12 +40,11 @@ struct KindRole {
     LONG role;
 };
 
-inline constexpr std::array<KindRole, 5> kKindRoles{{
+inline constexpr std::array<KindRole, 4> kKindRoles{{
     {ControlKind::CheckBox, ROLE_SYSTEM_CHECKBUTTON},
     {ControlKind::EditBox, ROLE_SYSTEM_TEXT},
     {ControlKind::PushButton, ROLE_SYSTEM_PUSHBUTTON},
     {ControlKind::ListView, ROLE_SYSTEM_LIST},
-    {ControlKind::Label, ROLE_SYSTEM_STATICTEXT},
 }};
 
 }  // namespace torvane::ui

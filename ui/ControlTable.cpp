@@ -1,5 +1,7 @@
 #include "ControlTable.h"
 
+#include <algorithm>
+
 #include "LabelControl.h"
 
 namespace torvane::ui {
@@ -76,6 +78,10 @@ std::optional<ControlId> controlAt(int index) {
 const std::array<ControlRow, kControlCount>& controlTable() { return kTable; }
 
 const ControlRow& rowOf(ControlId id) { return kTable[indexOf(id)]; }
+
+bool holdsControls(ControlId id) {
+    return std::any_of(kTable.begin(), kTable.end(), [id](const ControlRow& row) { return row.parent == id; });
+}
 
 std::optional<ControlId> controlOfCommand(int commandId) {
     return controlAt(commandId - commandIdOf(ControlId{}));

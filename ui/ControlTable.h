@@ -71,6 +71,9 @@ struct ControlRow {
 
 const std::array<ControlRow, kControlCount>& controlTable();
 
+// Whether any control sits in this one (the radio buttons' group box).
+bool holdsControls(ControlId id);
+
 // Finds a control of the main window.
 using ControlLookup = std::function<HWND(ControlId)>;
 

@@ -8,8 +8,8 @@ namespace torvane::ui {
 
 // Controls inside a group box (the two radio buttons) ask the group box for
 // their colours, which would give them the default text colour instead of
-// the button text colour the rest of the window uses. Each group box passes
-// such WM_CTLCOLOR* questions on to its parent, the main window.
+// the button text colour the rest of the window uses. Such a group box
+// passes WM_CTLCOLOR* questions on to its parent, the main window.
 void passColourQuestionsToParent(HWND groupBox);
 
 // A visual style draws a group box's caption in its own fixed colour, which

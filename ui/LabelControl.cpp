@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include <oleacc.h>
+
+#include "Accessibility.h"
 #include "Win32Controls.h"
 #include "Win32Resources.h"
 
@@ -77,6 +80,15 @@ LRESULT CALLBACK labelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     case WM_GETFONT:
         return GetWindowLongPtrW(label, kFontSlot);
+    case WM_GETOBJECT:
+        // A screen reader reads a label as static text under its own text.
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+            if (const LRESULT answer = answerAccessibleObject(label, platform::windowText(label),
+                                                              ROLE_SYSTEM_STATICTEXT, wParam)) {
+                return answer;
+            }
+        }
+        break;
     case WM_SETTEXT: {
         const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
         InvalidateRect(label, nullptr, TRUE);

@@ -145,16 +145,27 @@ bool MainWindow::onCreate() {
     if (!createControls()) {
         return false;
     }
+    fillSwitchList();
+    // Only now, with the list filled: under Wine every message to a
+    // subclassed control costs a round trip to the window server.
+    const ControlLookup lookup = [this](ControlId id) { return control(id); };
+    nameControlsForScreenReaders(lookup);
+    tieCaptionsToBoxes(lookup);
     loadIcons();
-    keyboard_.emplace(window_, [this](ControlId id) { return control(id); });
+    keyboard_.emplace(window_, lookup);
     keyboard_->initialiseFocusCues();
-    // One layout of the list after all 24 rows instead of one per row:
-    // a tenth of the start-up under Wine otherwise. The window is not
-    // shown yet, so its first paint draws the filled list.
+    return true;
+}
+
+// One layout of the list after all 24 rows instead of one per row: a tenth
+// of the start-up under Wine otherwise. The window is not shown yet, so its
+// first paint draws the filled list.
+void MainWindow::fillSwitchList() {
+    switchList_.emplace(control(ControlId::SwitchList));
+    switchList_->configure(dpi_);
     SendMessageW(control(ControlId::SwitchList), WM_SETREDRAW, FALSE, 0);
     fillWithCatalogue(*switchList_);
     SendMessageW(control(ControlId::SwitchList), WM_SETREDRAW, TRUE, 0);
-    return true;
 }
 
 bool MainWindow::createControls() {
@@ -176,15 +187,10 @@ bool MainWindow::createControls() {
         if (controls_[index] == nullptr) {
             return false;
         }
-        if (row->kind == ControlKind::GroupBox) {
+        if (holdsControls(row->id)) {
             passColourQuestionsToParent(controls_[index]);
         }
     }
-    const ControlLookup lookup = [this](ControlId id) { return control(id); };
-    nameControlsForScreenReaders(lookup);
-    switchList_.emplace(control(ControlId::SwitchList));
-    switchList_->configure(dpi_);
-    tieCaptionsToBoxes(lookup);
     keepGroupCaptionsReadable();
     return true;
 }

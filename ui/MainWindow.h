@@ -48,6 +48,7 @@ private:
     // Creation.
     bool onCreate();
     bool createControls();
+    void fillSwitchList();
 
     // Layout at a DPI.
     void makeFont();
