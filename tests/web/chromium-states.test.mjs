@@ -386,6 +386,52 @@ describe('on any screen and in any colours', () => {
         });
     }, selectors);
 
+    // What the screen shows of the selected row's text: the row captured as
+    // a picture, read back pixel by pixel in a blank page of its own (the
+    // page's policy lets it show no picture from elsewhere). Counts, over
+    // the box of the text alone, the pixels in the row's background colour
+    // (as drawn at its top-left corner, in the padding) and those far from
+    // it (the strokes of the glyphs). Forced colours can put a plate of the
+    // canvas colour behind text; where that plate has the text's own colour,
+    // the text is there and unreadable.
+    async function selectedRowInk() {
+        const row = await page.$('[role="option"][aria-selected="true"]');
+        const box = await row.evaluate((element) => {
+            const range = document.createRange();
+            range.selectNodeContents(element);
+            const text = range.getBoundingClientRect();
+            const own = element.getBoundingClientRect();
+            return { x: text.x - own.x, y: text.y - own.y, width: text.width, height: text.height };
+        });
+        const picture = await row.screenshot({ encoding: 'base64' });
+        const reader = await chromium.browser.newPage();
+        try {
+            return await reader.evaluate(async (png, box) => {
+                const image = new Image();
+                image.src = `data:image/png;base64,${png}`;
+                await image.decode();
+                const canvas = document.createElement('canvas');
+                [canvas.width, canvas.height] = [image.width, image.height];
+                const context = canvas.getContext('2d');
+                context.drawImage(image, 0, 0);
+                const [r, g, b] = context.getImageData(1, 1, 1, 1).data;
+                const { data } = context.getImageData(Math.floor(box.x), Math.floor(box.y),
+                                                      Math.max(1, Math.floor(box.width)), Math.max(1, Math.floor(box.height)));
+                let onBackground = 0;
+                let ink = 0;
+                for (let i = 0; i < data.length; i += 4) {
+                    const distance = Math.abs(data[i] - r) + Math.abs(data[i + 1] - g) + Math.abs(data[i + 2] - b);
+                    if (distance < 24) onBackground += 1;
+                    else if (distance > 300) ink += 1;
+                }
+                const pixels = data.length / 4;
+                return { onBackground: onBackground / pixels, ink: ink / pixels };
+            }, picture, box);
+        } finally {
+            await reader.close();
+        }
+    }
+
     // The emulation lasts as long as its session: detach to end it.
     async function emulate(features) {
         const session = await page.createCDPSession();
@@ -417,6 +463,9 @@ describe('on any screen and in any colours', () => {
                 };
             });
             assert.ok(looks.rowsDiffer, 'the selected row looks like the others');
+            const shown = await selectedRowInk();
+            assert.ok(shown.onBackground > 0.3 && shown.ink > 0.05,
+                `the selected row's text does not show on its background: ${JSON.stringify(shown)}`);
             assert.equal(looks.ring[0], 'solid');
             assert.ok(looks.ring[1] >= 2, `focus ring ${looks.ring[1]}px`);
             await emulation.detach();
