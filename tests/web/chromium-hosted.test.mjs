@@ -10,7 +10,7 @@ import { launchChromium } from './support/browsers.mjs';
 import { pagePath } from './support/environment.mjs';
 import * as Page from './support/page.mjs';
 import { kFileNames, referenceDocuments, untouchedSettings } from './support/reference.mjs';
-import { readZipBytes } from './support/zip.mjs';
+import { documentsOfDownload } from './support/zip.mjs';
 
 const requests = [];
 let server = null;
@@ -47,10 +47,9 @@ test('served over HTTP the page works and asks for nothing but itself', async ()
     await page.goto(`http://127.0.0.1:${port}/Torvane.html`);
     await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
 
-    const download = await chromium.captureDownload(() => Page.click(page, 'button', '生成配置文件'));
+    const files = await documentsOfDownload(await chromium.captureDownload(() => Page.click(page, 'button', '生成配置文件')));
     const [expected] = referenceDocuments([untouchedSettings()]);
-    const files = (await readZipBytes(download.bytes)).slice(1);
-    kFileNames.forEach((name, i) => assert.ok(files[i].bytes.equals(expected[i]), name));
+    kFileNames.forEach((name, i) => assert.ok(files[i].equals(expected[i]), name));
     assert.deepEqual(requests, ['/Torvane.html']);
     assert.deepEqual(problems, []);
 });

@@ -8,7 +8,7 @@ import { launchChromium } from './support/browsers.mjs';
 import * as Page from './support/page.mjs';
 import { kCatalogueLabels, kFileNames, referenceDocuments, untouchedSettings } from './support/reference.mjs';
 import { accessibleNames, authorPage, windowTexts } from './support/window-texts.mjs';
-import { readZipBytes } from './support/zip.mjs';
+import { documentsOfDownload } from './support/zip.mjs';
 
 let chromium = null;
 let page = null;
@@ -111,8 +111,7 @@ describe('from the keyboard alone', () => {
             assert.ok(stops < 20, 'Tab never reaches 生成配置文件');
             await press('Tab');
         }
-        const download = await chromium.captureDownload(() => press('Enter'));
-        const entries = await readZipBytes(download.bytes);
+        const files = await documentsOfDownload(await chromium.captureDownload(() => press('Enter')));
 
         const [expected] = referenceDocuments([{
             ...untouchedSettings(),
@@ -125,7 +124,7 @@ describe('from the keyboard alone', () => {
             switchOrder: ['数据', 'WI-FI', ...kCatalogueLabels.slice(2, 5), '主屏幕', '清理后台', ...kCatalogueLabels.slice(7)],
             sleepTexts: ['22', '59', '8', '15'],
         }]);
-        kFileNames.forEach((name, i) => assert.ok(entries[i + 1].bytes.equals(expected[i]), `${name}: ${entries[i + 1].bytes.toString('latin1')}`));
+        kFileNames.forEach((name, i) => assert.ok(files[i].equals(expected[i]), `${name}: ${files[i].toString('latin1')}`));
         assert.deepEqual(page.problems, []);
     });
 

@@ -8,10 +8,9 @@ import { launchChromium } from './support/browsers.mjs';
 import * as Page from './support/page.mjs';
 import { kCatalogueLabels, kFileNames, referenceDocuments, untouchedSettings } from './support/reference.mjs';
 import { authorPage, outcomeMessage, projectVersion, windowTexts } from './support/window-texts.mjs';
-import { readZipBytes } from './support/zip.mjs';
+import { documentsOfDownload, readZipBytes } from './support/zip.mjs';
 
 const [beginHours, beginMinutes, endHours, endMinutes] = Page.kFieldNames;
-const kZipFolder = 'kBatteryDoctorPro/';
 
 let chromium = null;
 let page = null;
@@ -29,11 +28,7 @@ const sleepTexts = (texts) => Object.assign(['0', '0', '6', '0'], texts);
 
 // The zip of one click on 生成配置文件: its folder and its three files.
 async function generate() {
-    const download = await chromium.captureDownload(() => Page.click(page, 'button', '生成配置文件'));
-    assert.equal(download.name, 'kBatteryDoctorPro.zip');
-    const entries = await readZipBytes(download.bytes);
-    assert.deepEqual(entries.map((entry) => entry.name), [kZipFolder, ...kFileNames.map((name) => kZipFolder + name)]);
-    return entries.slice(1).map((entry) => entry.bytes);
+    return documentsOfDownload(await chromium.captureDownload(() => Page.click(page, 'button', '生成配置文件')));
 }
 
 function assertDocuments(actual, expected, what) {

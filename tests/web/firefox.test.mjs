@@ -9,7 +9,7 @@ import { compareWithIconv, encoderTableScript, kCodePage936 } from './support/gb
 import * as Page from './support/page.mjs';
 import { kCatalogueLabels, kFileNames, referenceDocuments, untouchedSettings } from './support/reference.mjs';
 import { projectVersion } from './support/window-texts.mjs';
-import { readZipBytes } from './support/zip.mjs';
+import { documentsOfDownload } from './support/zip.mjs';
 
 let firefox = null;
 let page = null;
@@ -23,11 +23,7 @@ after(async () => {
 });
 
 async function generatedFiles() {
-    const download = await firefox.captureDownload(() => Page.click(page, 'button', '生成配置文件'));
-    assert.equal(download.name, 'kBatteryDoctorPro.zip');
-    const entries = await readZipBytes(download.bytes);
-    assert.deepEqual(entries.map((entry) => entry.name), ['kBatteryDoctorPro/', ...kFileNames.map((name) => `kBatteryDoctorPro/${name}`)]);
-    return entries.slice(1).map((entry) => entry.bytes);
+    return documentsOfDownload(await firefox.captureDownload(() => Page.click(page, 'button', '生成配置文件')));
 }
 
 test('opens in the window\'s initial state', async () => {

@@ -10,7 +10,7 @@ import { compareWithIconv, encoderTableScript, kCodePage936 } from './support/gb
 import { kCatalogueLabels, kFileNames, referenceDocuments, untouchedSettings } from './support/reference.mjs';
 import { launchWebKit } from './support/webkit.mjs';
 import { projectVersion } from './support/window-texts.mjs';
-import { readZipBytes } from './support/zip.mjs';
+import { documentsOfDownload } from './support/zip.mjs';
 
 const { Key } = webRequire('webdriverio');
 
@@ -58,11 +58,7 @@ async function paste(name, text) {
 }
 
 async function generatedFiles() {
-    const download = await webkit.captureDownload(async () => (await named('生成配置文件')).click());
-    assert.equal(download.name, 'kBatteryDoctorPro.zip');
-    const entries = await readZipBytes(download.bytes);
-    assert.deepEqual(entries.map((entry) => entry.name), ['kBatteryDoctorPro/', ...kFileNames.map((name) => `kBatteryDoctorPro/${name}`)]);
-    return entries.slice(1).map((entry) => entry.bytes);
+    return documentsOfDownload(await webkit.captureDownload(async () => (await named('生成配置文件')).click()));
 }
 
 test('opens in the window\'s initial state', async () => {

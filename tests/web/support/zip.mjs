@@ -1,11 +1,14 @@
 // The downloaded zips, read by Python's zipfile rather than by the library
 // that wrote them: one Python process answers for the whole test file.
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
+
+import { kFileNames } from './reference.mjs';
 
 const readerScript = fileURLToPath(new URL('read_zip.py', import.meta.url));
 
@@ -40,4 +43,17 @@ export async function readZipBytes(bytes) {
     } finally {
         rmSync(folder, { recursive: true });
     }
+}
+
+const kZipName = 'kBatteryDoctorPro.zip';
+const kZipFolder = 'kBatteryDoctorPro/';
+
+// The three files of a downloaded kBatteryDoctorPro.zip, in write order,
+// once the download is seen to hold the folder kBatteryDoctorPro/ with
+// exactly those files.
+export async function documentsOfDownload(download) {
+    assert.equal(download.name, kZipName);
+    const entries = await readZipBytes(download.bytes);
+    assert.deepEqual(entries.map((entry) => entry.name), [kZipFolder, ...kFileNames.map((name) => kZipFolder + name)]);
+    return entries.slice(1).map((entry) => entry.bytes);
 }
