@@ -198,6 +198,17 @@ release_lock() {
     exec 9>&-
 }
 
+# A server that stays up between programs until --shutdown. The one a program
+# starts by itself (through Debian's wineserver wrapper, with -p0) ends the
+# moment its last program does, and a program started just then can meet it
+# on its way out and fail without a word.
+keep_server_up() {
+    local server=$WINE_BIN/wineserver64
+    [ -x "$server" ] || server=$WINE_BIN/wineserver32
+    # Exits at once, status 2, while a server of this prefix is running.
+    wine_user "$server" -p 2>/dev/null || true
+}
+
 # Brings up the display and the prefix; holds the lock when it returns.
 ensure_ready_locked() {
     mkdir -p "$STATE"
@@ -213,6 +224,7 @@ ensure_ready_locked() {
     if [ -e "$SETTINGS_OWNER" ] && ! settings_owner_alive; then
         reset_settings
     fi
+    keep_server_up
 }
 
 shutdown() {
