@@ -36,8 +36,6 @@ MainWindow::~MainWindow() {
     }
 }
 
-// ---- Creation ----------------------------------------------------------
-
 bool MainWindow::create(HINSTANCE instance) {
     registerLabelClass(instance);
     platform::registerWindowClass(instance, kWindowClassName, windowProc,
@@ -56,6 +54,8 @@ void MainWindow::show(int showCommand) const {
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
 }
+
+// ---- Messages ----------------------------------------------------------
 
 LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -131,6 +131,8 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
+
+// ---- Creation ----------------------------------------------------------
 
 bool MainWindow::onCreate() {
     dpi_ = platform::dpiOfWindow(window_);
