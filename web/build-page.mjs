@@ -93,6 +93,28 @@ const style = readFileSync(join(webDir, 'page', 'style.css'), 'utf8');
 const script = bundle(options.script);
 const coreText = options['without-core'] ? '' : coreBytes.toString('base64');
 
+// The four sleep fields, each with its ▲/▼, as begin and end of the window:
+// id, starting text, and the name a screen reader gives it.
+const kSleepFields = [
+    [{ id: 'sleep-begin-hours', text: '0', name: '睡眠开始（小时）' },
+     { id: 'sleep-begin-minutes', text: '0', name: '睡眠开始（分钟）' }],
+    [{ id: 'sleep-end-hours', text: '6', name: '睡眠结束（小时）' },
+     { id: 'sleep-end-minutes', text: '0', name: '睡眠结束（分钟）' }],
+];
+
+const stepButton = (name, step, arrow, words) =>
+    `<button type="button" tabindex="-1" data-step="${step}" disabled aria-label="${name}${words}">${arrow}</button>`;
+const sleepTime = (fields) => [
+    '      <span class="sleep-time">',
+    ...fields.flatMap(({ id, text, name }) => [
+        '        <span class="sleep-field">',
+        `          <input type="text" id="${id}" value="${text}" disabled inputmode="numeric" spellcheck="false" aria-label="${name}">`,
+        `          <span class="stepper">${stepButton(name, 'up', '▲', '加一')}${stepButton(name, 'down', '▼', '减一')}</span>`,
+        '        </span>',
+    ]),
+    '      </span>',
+].join('\n');
+
 const switchOptions = labels
     .map((label, index) =>
         `        <li role="option" id="switch-row-${index}" data-catalogue-index="${index}" aria-selected="false">${escapeHtml(label)}</li>`)
@@ -113,6 +135,8 @@ const fills = {
     'switch-options': switchOptions,
     'success-message': escapeHtml(success),
     'failure-message': escapeHtml(failure),
+    'sleep-begin': sleepTime(kSleepFields[0]),
+    'sleep-end': sleepTime(kSleepFields[1]),
     'core-module': coreText,
     script,
 };

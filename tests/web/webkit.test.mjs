@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 
 import { pageUrl, webRequire } from './support/environment.mjs';
 import { compareWithIconv, encoderTableScript, kCodePage936 } from './support/gbk-tables.mjs';
+import { prepareCopy } from './support/page.mjs';
 import { kCatalogueLabels, kFileNames, referenceDocuments, untouchedSettings } from './support/reference.mjs';
 import { launchWebKit } from './support/webkit.mjs';
 import { projectVersion } from './support/window-texts.mjs';
@@ -38,18 +39,7 @@ const named = (name) => browser.$(`aria/${name}`);
 // Replaces a field's text with a paste: the text reaches the clipboard
 // through a copy in the page, then Ctrl+V in the field.
 async function paste(name, text) {
-    await browser.execute((copied) => {
-        const source = document.createElement('textarea');
-        source.value = 'x';
-        document.body.append(source);
-        source.focus();
-        source.select();
-        document.addEventListener('copy', (event) => {
-            event.clipboardData.setData('text/plain', copied);
-            event.preventDefault();
-        }, { once: true });
-        window.copySource = source;
-    }, text);
+    await browser.execute(prepareCopy, text);
     await browser.keys([Key.Ctrl, 'c']);
     await browser.execute(() => window.copySource.remove());
     await (await named(name)).click();

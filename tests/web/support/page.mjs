@@ -68,20 +68,25 @@ export async function selectAll(page) {
     await page.keyboard.up('Control');
 }
 
-// Puts the text on the browser's clipboard through a copy in the page, so
-// that line breaks and any other character reach it exactly.
+// Run in the page (by any driver): makes the next Ctrl+C put `copied` on the
+// clipboard exactly, line breaks and any other character included; remove
+// window.copySource afterwards.
+export function prepareCopy(copied) {
+    const source = document.createElement('textarea');
+    source.value = 'x';
+    document.body.append(source);
+    source.focus();
+    source.select();
+    document.addEventListener('copy', (event) => {
+        event.clipboardData.setData('text/plain', copied);
+        event.preventDefault();
+    }, { once: true });
+    window.copySource = source;
+}
+
+// Puts the text on the browser's clipboard through a copy in the page.
 export async function copyToClipboard(page, text) {
-    await page.evaluate((copied) => {
-        const source = document.createElement('textarea');
-        source.value = 'x';
-        document.body.append(source);
-        source.select();
-        document.addEventListener('copy', (event) => {
-            event.clipboardData.setData('text/plain', copied);
-            event.preventDefault();
-        }, { once: true });
-        window.copySource = source;
-    }, text);
+    await page.evaluate(prepareCopy, text);
     await page.keyboard.down('Control');
     await page.keyboard.press('c');
     await page.keyboard.up('Control');
