@@ -265,17 +265,20 @@ std::string roundedToSeventeen(double magnitude, int& exponent) {
 
 }  // namespace
 
-std::string numberToText(double value) {
+std::string numberToText(double value) { return numberToText(value, kSignificantDigits); }
+
+std::string numberToText(double value, int significantDigits) {
+    const int precision = std::clamp(significantDigits, 1, 17);
     if (value == 0.0) return "0";
     if (std::isnan(value)) return "-1.#IND";
     if (std::isinf(value)) return value > 0 ? "1.#INF" : "-1.#INF";
 
     int exponent = 0;
     std::string digits = roundedToSeventeen(std::fabs(value), exponent);
-    roundDigits(digits, kSignificantDigits, exponent);
+    roundDigits(digits, static_cast<std::size_t>(precision), exponent);
 
     std::string text = value < 0 ? "-" : "";
-    if (exponent < -4 || exponent >= kSignificantDigits) {
+    if (exponent < -4 || exponent >= precision) {
         std::string fraction = digits.substr(1);
         trimTrailingZeros(fraction);
         text.push_back(digits[0]);

@@ -22,4 +22,10 @@ double textToNumber(std::string_view text);
 // The exact value is rounded half away from zero to 17 digits, then to 13.
 std::string numberToText(double value);
 
+// The same layout with 1 to 17 significant digits instead of 13: the exact
+// value rounded half away from zero to 17 digits, then to `significantDigits`;
+// the exponent form from 10^significantDigits on. A value outside 1..17 is
+// taken as the nearer end of that range.
+std::string numberToText(double value, int significantDigits);
+
 }  // namespace torvane

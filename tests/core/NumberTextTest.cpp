@@ -166,5 +166,30 @@ TEST(NumberToText, StaysWithinTwentyAllowedBytes) {
     }
 }
 
+TEST(NumberToText, KeepsAsManySignificantDigitsAsAsked) {
+    struct Case {
+        double value;
+        int digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {81000.5 / 60, 17, "1350.0083333333334"},  // 1350.00833333333343944…
+        {81000.5 / 60, 13, "1350.008333333"},
+        {81000.5 / 60, 4, "1350"},
+        {81000.5 / 60, 3, "1.35e+003"},       // the exponent form from 10^digits on
+        {0.1, 17, "0.10000000000000001"},     // the 17 digits that tell every double apart
+        {0.1, 16, "0.1"},
+        {2.5, 1, "3"},                        // half away from zero
+        {-2.5, 1, "-3"},
+        {1234567890112.5, 13, "1234567890113"},
+        {5.8333624999125, 13, "5.833362499913"},
+        {21600, 0, "2e+004"},                 // below 1: one digit
+        {21600, 40, "21600"},                 // above 17: seventeen
+        {kInf, 5, "1.#INF"},
+        {-0.0, 5, "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(numberToText(c.value, c.digits), c.text) << c.value << " " << c.digits;
+}
+
 }  // namespace
 }  // namespace torvane
