@@ -1,10 +1,11 @@
 // Prints what the property-list reader makes of each input, one line each,
 // in a canonical form that tests compare with other readers:
-//   accepted TREE | refused PROBLEM
+//   accepted TREE | refused PROBLEM LINE SUBJECT
 // TREE: {KEY:VALUE,...} with keys sorted by their UTF-8 bytes, [VALUE,...],
 // s<hex of UTF-8> a string, i<decimal> an integer, r<hex of the 64 bits> a
 // real, u<hex of the text> a real whose text is no number, t and f, and
-// o<kind> for a date, data or UID.
+// o<kind> for a date, data or UID. LINE is 0 when there is none, SUBJECT
+// the hex of the refusal's subject ("-" when empty).
 //
 //   plist_tree FILE...      one line for each file
 //   plist_tree -            records from standard input: a decimal length,
@@ -109,7 +110,12 @@ const char* problemName(ReadProblem problem) {
 
 std::string verdict(std::string_view bytes) {
     const torvane::PlistReadResult result = torvane::readPlist(bytes);
-    if (!result.root) return std::string("refused ") + problemName(result.refusal.problem);
+    if (!result.root) {
+        const torvane::ReadRefusal& refusal = result.refusal;
+        return std::string("refused ") + problemName(refusal.problem) + " " +
+               std::to_string(refusal.line) + " " +
+               (refusal.subject.empty() ? "-" : hex(refusal.subject));
+    }
     std::string line = "accepted ";
     print(*result.root, line);
     return line;
