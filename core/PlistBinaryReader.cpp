@@ -40,9 +40,7 @@ class BinaryReader {
 public:
     explicit BinaryReader(std::string_view bytes) : bytes_(bytes) {}
 
-    bool read(PlistValue& root) {
-        return readTrailer() && readObject(topObject_, 0, root);
-    }
+    bool read(PlistValue& root) { return readTrailer() && readObject(topObject_, 0, root); }
     const ReadRefusal& refusal() const { return refusal_; }
 
 private:
@@ -99,12 +97,12 @@ bool BinaryReader::readTrailer() {
     objectCount_ = bigEndian(trailer + 8, 8);
     topObject_ = bigEndian(trailer + 16, 8);
     const std::uint64_t tableOffset = bigEndian(trailer + 24, 8);
-    const bool sizesValid = offsetSize_ >= 1 && offsetSize_ <= 8 && referenceSize_ >= 1 &&
-                            referenceSize_ <= 8;
+    const bool sizesValid =
+        offsetSize_ >= 1 && offsetSize_ <= 8 && referenceSize_ >= 1 && referenceSize_ <= 8;
     // At least one object byte before the table, the whole table before
     // the trailer.
-    const bool tableInside = tableOffset > kHeaderSize && tableOffset <= trailer &&
-                             sizesValid && objectCount_ <= (trailer - tableOffset) / offsetSize_;
+    const bool tableInside = tableOffset > kHeaderSize && tableOffset <= trailer && sizesValid &&
+                             objectCount_ <= (trailer - tableOffset) / offsetSize_;
     if (!sizesValid || !tableInside || objectCount_ == 0 || topObject_ >= objectCount_) {
         return fail(ReadProblem::BinaryTrailer);
     }
@@ -189,7 +187,8 @@ bool BinaryReader::readString(std::size_t at, unsigned type, unsigned low, std::
             std::uint32_t c = static_cast<std::uint32_t>(bigEndian(at + 2 * i, 2));
             if (c >= 0xDC00 && c <= 0xDFFF) return fail(ReadProblem::BinaryString);
             if (c >= 0xD800 && c <= 0xDBFF) {
-                const auto next = i + 1 < units ? static_cast<std::uint32_t>(bigEndian(at + 2 * i + 2, 2)) : 0;
+                const auto next =
+                    i + 1 < units ? static_cast<std::uint32_t>(bigEndian(at + 2 * i + 2, 2)) : 0;
                 if (next < 0xDC00 || next > 0xDFFF) return fail(ReadProblem::BinaryString);
                 c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
                 ++i;
@@ -306,7 +305,8 @@ bool BinaryReader::readContainer(std::uint64_t reference, std::size_t at, unsign
         out.keys.resize(size);
         for (std::size_t i = 0; i < size; ++i) {
             std::uint64_t key = 0;
-            if (!referenceAt(at + i * referenceSize_, key) || !readKey(key, out.keys[i])) return false;
+            if (!referenceAt(at + i * referenceSize_, key) || !readKey(key, out.keys[i]))
+                return false;
         }
         if (const std::string* repeated = repeatedKey(out.keys)) {
             return fail(ReadProblem::DuplicateKey, *repeated);

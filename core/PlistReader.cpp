@@ -14,9 +14,9 @@ const std::string* repeatedKey(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) sorted.push_back(&key);
     std::sort(sorted.begin(), sorted.end(),
               [](const std::string* a, const std::string* b) { return *a < *b; });
-    const auto repeated = std::adjacent_find(
-        sorted.begin(), sorted.end(),
-        [](const std::string* a, const std::string* b) { return *a == *b; });
+    const auto repeated =
+        std::adjacent_find(sorted.begin(), sorted.end(),
+                           [](const std::string* a, const std::string* b) { return *a == *b; });
     return repeated == sorted.end() ? nullptr : *repeated;
 }
 
@@ -31,8 +31,8 @@ constexpr std::string_view kBinaryVersion = "bplist00";
 // characters stand every other byte.
 bool looksLikeUtf16(std::string_view bytes) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    if (bytes.size() >= 2 && ((byte(0) == 0xFE && byte(1) == 0xFF) ||
-                              (byte(0) == 0xFF && byte(1) == 0xFE))) {
+    if (bytes.size() >= 2 &&
+        ((byte(0) == 0xFE && byte(1) == 0xFF) || (byte(0) == 0xFF && byte(1) == 0xFE))) {
         return true;
     }
     if (bytes.size() >= 4) {

@@ -26,7 +26,9 @@ bool isNameByte(char c) {
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (lower(a[i]) != lower(b[i])) return false;
     }
@@ -174,7 +176,8 @@ private:
     std::size_t lineOf(std::size_t at) const {
         std::size_t line = 1;
         for (std::size_t i = 0; i < at && i < text_.size(); ++i) {
-            if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n'))) {
+            if (text_[i] == '\n' ||
+                (text_[i] == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n'))) {
                 ++line;
             }
         }
@@ -265,7 +268,8 @@ bool XmlReader::readDeclaration() {
         std::string_view name;
         bool required;
     };
-    constexpr std::array<Pseudo, 3> kOrder{{{"version", true}, {"encoding", false}, {"standalone", false}}};
+    constexpr std::array<Pseudo, 3> kOrder{
+        {{"version", true}, {"encoding", false}, {"standalone", false}}};
     std::size_t next = 0;
     for (;;) {
         const bool spaced = skipSpace();
@@ -600,8 +604,9 @@ bool XmlReader::readContainer(const StartTag& tag, PlistValue& out, int depth) {
             if (keyTag.name != "key") {
                 at_ = keyAt;
                 const bool isValue = elementNamed(keyTag.name) != Element::Other;
-                return fail(isValue ? ReadProblem::XmlValueWithoutKey : ReadProblem::XmlUnknownElement,
-                            keyTag.name);
+                return fail(
+                    isValue ? ReadProblem::XmlValueWithoutKey : ReadProblem::XmlUnknownElement,
+                    keyTag.name);
             }
             std::string key;
             if (!readText(keyTag, key)) return false;

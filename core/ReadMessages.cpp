@@ -17,7 +17,8 @@ struct ProblemText {
 constexpr ProblemText kProblemTexts[] = {
     {ReadProblem::Empty, u8"文件是空的"},
     {ReadProblem::TooLarge, u8"文件超过 64 KB，不是本程序的配置文件"},
-    {ReadProblem::Utf16, u8"文件是 UTF-16 编码的；只能读取 UTF-8 编码的 XML 属性列表和二进制属性列表"},
+    {ReadProblem::Utf16,
+     u8"文件是 UTF-16 编码的；只能读取 UTF-8 编码的 XML 属性列表和二进制属性列表"},
     {ReadProblem::NotPlist, u8"不是属性列表文件"},
     {ReadProblem::InvalidUtf8, u8"含有不是 UTF-8 的字节"},
     {ReadProblem::InvalidCharacter, u8"含有 XML 中不允许的字符"},
@@ -61,7 +62,8 @@ constexpr ProblemText kProblemTexts[] = {
     {ReadProblem::NoKnownKey,
      u8"字典中没有已知的设置项，既不是 PanelSetting.plist 也不是 IntelligenceSetting.plist"},
     {ReadProblem::BothFamilies,
-     u8"字典中既有 PanelSetting.plist 的设置项又有 IntelligenceSetting.plist 的设置项，无法确定是哪个文件"},
+     u8"字典中既有 PanelSetting.plist 的设置项又有 IntelligenceSetting.plist "
+     u8"的设置项，无法确定是哪个文件"},
 };
 
 struct NotePattern {

@@ -33,7 +33,8 @@ struct Entry {
 };
 
 constexpr Entry fixed(std::string_view key, std::int64_t value) {
-    return {key, Role::Fixed, value, nullptr, false, nullptr, SettingName::BatteryCallout, nullptr, 0};
+    return {key, Role::Fixed, value, nullptr, false, nullptr, SettingName::BatteryCallout, nullptr,
+            0};
 }
 constexpr Entry flag(std::string_view key, std::optional<bool> SettingsChange::*field,
                      SettingName name, bool inverted = false) {
@@ -45,7 +46,9 @@ constexpr Entry time(std::string_view key, std::optional<SleepTimeTexts> Setting
 }
 template <std::size_t N>
 constexpr Entry group(std::string_view key, const std::array<Entry, N>& members) {
-    return {key, Role::Group, 0, nullptr, false, nullptr, SettingName::BatteryCallout, members.data(), N};
+    return {
+        key, Role::Group, 0, nullptr, false, nullptr, SettingName::BatteryCallout, members.data(),
+        N};
 }
 
 constexpr std::array<Entry, 6> kPanelSetting{{
@@ -123,7 +126,8 @@ bool readsBackExactly(const PlistValue& value, double written) {
     constexpr double kTwoTo64 = 0x1p64;
     if (std::trunc(magnitude) != magnitude || magnitude >= kTwoTo64) return false;
     const auto whole = static_cast<std::uint64_t>(magnitude);
-    return whole == value.integer.magnitude && (whole == 0 || (written < 0) == value.integer.negative);
+    return whole == value.integer.magnitude &&
+           (whole == 0 || (written < 0) == value.integer.negative);
 }
 
 class DictionaryReader {
@@ -159,7 +163,8 @@ private:
         switch (entry.role) {
             case Role::Fixed:
                 if (value.type != PlistType::Integer || !value.integer.is(entry.fixed)) {
-                    reading_.note(NoteKind::FixedValueDiffers, {quoted(path), fixedText(entry.fixed)});
+                    reading_.note(NoteKind::FixedValueDiffers,
+                                  {quoted(path), fixedText(entry.fixed)});
                 }
                 return;
             case Role::Flag:
@@ -173,17 +178,18 @@ private:
                     readEntries(value, membersOf(entry), path + "/");
                 } else {
                     const std::string options = optionNames(membersOf(entry));
-                    reading_.note(NoteKind::GroupNotDictionary,
-                                  {quoted(path), options.empty() ? "" : u8"；" + options + u8"保持不变"});
+                    reading_.note(
+                        NoteKind::GroupNotDictionary,
+                        {quoted(path), options.empty() ? "" : u8"；" + options + u8"保持不变"});
                 }
                 return;
         }
     }
 
     void noteMissing(const Entry& entry, const std::string& path) {
-        const std::string options =
-            entry.role == Role::Group ? optionNames(membersOf(entry))
-            : entry.role == Role::Fixed ? std::string()
+        const std::string options = entry.role == Role::Group ? optionNames(membersOf(entry))
+                                    : entry.role == Role::Fixed
+                                        ? std::string()
                                         : std::string(settingName(entry.name));
         if (options.empty()) {
             reading_.note(NoteKind::FixedKeyMissing, {quoted(path)});
@@ -199,7 +205,8 @@ private:
             on = value.integer.is(1);
         }
         if (!on) {
-            reading_.note(NoteKind::OptionValueInvalid, {quoted(path), std::string(settingName(entry.name))});
+            reading_.note(NoteKind::OptionValueInvalid,
+                          {quoted(path), std::string(settingName(entry.name))});
             return;
         }
         reading_.change.*entry.flag = entry.inverted ? !*on : *on;

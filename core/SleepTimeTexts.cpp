@@ -32,7 +32,8 @@ std::optional<SleepTimeTexts> withShortestMinutes(const Text& hours, double minu
                                                   const std::string& target) {
     for (int digits = 1; digits <= kMostDigits; ++digits) {
         Text minutesText = numberToText(minutes, digits);
-        if (givesBack(hours, minutesText, target)) return SleepTimeTexts{hours, std::move(minutesText)};
+        if (givesBack(hours, minutesText, target))
+            return SleepTimeTexts{hours, std::move(minutesText)};
     }
     return std::nullopt;
 }
@@ -69,8 +70,8 @@ std::optional<SleepTimeTexts> sleepTextsFor(double seconds) {
     if (auto texts = withShortestMinutes("0", time / 60.0, target)) return texts;
     if (auto texts = withShortestHours(time / 3600.0, target)) return texts;
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    for (const double minutes : {std::nextafter(time / 60.0, -kInfinity),
-                                 std::nextafter(time / 60.0, kInfinity)}) {
+    for (const double minutes :
+         {std::nextafter(time / 60.0, -kInfinity), std::nextafter(time / 60.0, kInfinity)}) {
         if (auto texts = withShortestMinutes("0", minutes, target)) return texts;
     }
     return std::nullopt;

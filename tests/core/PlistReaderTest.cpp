@@ -165,18 +165,19 @@ TEST(PlistReader, BinaryValues) {
     BinaryPlistBuilder builder;
     const std::uint64_t items[] = {
         builder.integer(-2),
-        builder.add(std::string("\x10\xFF", 2)),                  // 255: one byte, unsigned
+        builder.add(std::string("\x10\xFF", 2)),  // 255: one byte, unsigned
         builder.add(std::string("\x14", 1) + std::string(8, '\0') + std::string(8, '\xFF')),
-        builder.add(std::string("\x22\x3F\xC0\x00\x00", 5)),      // 1.5 as a float
+        builder.add(std::string("\x22\x3F\xC0\x00\x00", 5)),  // 1.5 as a float
         builder.real(81000.5),
         builder.boolean(true),
         builder.add(std::string("\x63\x4E\x2D\xD8\x3D\xDE\x00", 7)),  // UTF-16: 中😀
-        builder.add(std::string("\x33", 1) + std::string(8, '\0')),     // a date
-        builder.add(std::string("\x42\x01\x02", 3)),                     // data
-        builder.add(std::string("\x80\x05", 2)),                         // a UID
+        builder.add(std::string("\x33", 1) + std::string(8, '\0')),   // a date
+        builder.add(std::string("\x42\x01\x02", 3)),                  // data
+        builder.add(std::string("\x80\x05", 2)),                      // a UID
     };
     const std::uint64_t key = builder.ascii("k");
-    const std::uint64_t root = builder.dictionary({key}, {builder.array({std::begin(items), std::end(items)})});
+    const std::uint64_t root =
+        builder.dictionary({key}, {builder.array({std::begin(items), std::end(items)})});
     const PlistReadResult result = readPlist(builder.build(root));
     ASSERT_TRUE(result.root) << static_cast<int>(result.refusal.problem);
     EXPECT_EQ(result.format, PlistFormat::Binary);
@@ -204,7 +205,8 @@ std::string billionLaughs() {
     std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE plist [\n<!ENTITY lol \"lol\">\n";
     for (int i = 1; i <= 9; ++i) {
         text += "<!ENTITY lol" + std::to_string(i) + " \"" +
-                repeated("&lol" + (i == 1 ? std::string() : std::to_string(i - 1)) + ";", 10) + "\">\n";
+                repeated("&lol" + (i == 1 ? std::string() : std::to_string(i - 1)) + ";", 10) +
+                "\">\n";
     }
     return text + "]>\n<plist><string>&lol9;</string></plist>";
 }
@@ -237,67 +239,87 @@ std::vector<Hostile> hostileInputs() {
         {"HTML", "<!DOCTYPE html><html lang=\"en\"><body></body></html>", ReadProblem::XmlDoctype},
         {"other XML", "<?xml version=\"1.0\"?><svg xmlns=\"x\"/>", ReadProblem::XmlNotPlistRoot},
         {"10 MB", document + std::string(10 * 1024 * 1024, ' '), ReadProblem::TooLarge},
-        {"one byte over the limit", document + std::string(kPlistMaxFileSize + 1 - document.size(), '\n'),
+        {"one byte over the limit",
+         document + std::string(kPlistMaxFileSize + 1 - document.size(), '\n'),
          ReadProblem::TooLarge},
         {"nesting far past the limit", nested(4000), ReadProblem::TooDeep},
         {"entity bomb", billionLaughs(), ReadProblem::XmlDtdSubset},
         {"internal DTD subset", "<!DOCTYPE plist [<!ELEMENT plist ANY>]><plist><true/></plist>",
          ReadProblem::XmlDtdSubset},
-        {"entity declared outside a DTD", "<plist><!ENTITY a \"b\"><true/></plist>", ReadProblem::XmlDtdSubset},
-        {"external entity", "<!DOCTYPE plist SYSTEM \"file:///etc/passwd\"><plist><string>&xxe;</string></plist>",
+        {"entity declared outside a DTD", "<plist><!ENTITY a \"b\"><true/></plist>",
+         ReadProblem::XmlDtdSubset},
+        {"external entity",
+         "<!DOCTYPE plist SYSTEM \"file:///etc/passwd\"><plist><string>&xxe;</string></plist>",
          ReadProblem::XmlUnknownEntity},
         {"UTF-16LE with a mark", utf16(document, false, true), ReadProblem::Utf16},
         {"UTF-16BE with a mark", utf16(document, true, true), ReadProblem::Utf16},
         {"UTF-16LE without a mark", utf16(document, false, false), ReadProblem::Utf16},
         {"UTF-16BE without a mark", utf16(document, true, false), ReadProblem::Utf16},
-        {"Latin-1 declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><plist><true/></plist>",
+        {"Latin-1 declared",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><plist><true/></plist>",
          ReadProblem::XmlEncoding},
         {"not UTF-8", "<plist><string>\xCA\xFD\xBE\xDD</string></plist>", ReadProblem::InvalidUtf8},
         {"overlong UTF-8", "<plist><string>\xC0\xBC</string></plist>", ReadProblem::InvalidUtf8},
-        {"a surrogate in UTF-8", "<plist><string>\xED\xA0\x80</string></plist>", ReadProblem::InvalidUtf8},
-        {"a control character", "<plist><string>\x01</string></plist>", ReadProblem::InvalidCharacter},
-        {"a zero character reference", "<plist><string>&#0;</string></plist>", ReadProblem::InvalidCharacter},
-        {"a reference beyond Unicode", "<plist><string>&#x110000;</string></plist>", ReadProblem::InvalidCharacter},
+        {"a surrogate in UTF-8", "<plist><string>\xED\xA0\x80</string></plist>",
+         ReadProblem::InvalidUtf8},
+        {"a control character", "<plist><string>\x01</string></plist>",
+         ReadProblem::InvalidCharacter},
+        {"a zero character reference", "<plist><string>&#0;</string></plist>",
+         ReadProblem::InvalidCharacter},
+        {"a reference beyond Unicode", "<plist><string>&#x110000;</string></plist>",
+         ReadProblem::InvalidCharacter},
         {"64 KB of ampersands", "<plist><string>" + repeated("&", 65000) + "</string></plist>",
          ReadProblem::XmlSyntax},
-        {"a comment of 60 KB never closed", "<plist><!--" + repeated("- ", 30000), ReadProblem::XmlTruncated},
+        {"a comment of 60 KB never closed", "<plist><!--" + repeated("- ", 30000),
+         ReadProblem::XmlTruncated},
         {"comments opened in comments", repeated("<!--", 16000), ReadProblem::XmlSyntax},
         {"a processing instruction", "<?php echo 1; ?><plist><true/></plist>",
          ReadProblem::XmlProcessingInstruction},
         {"CDATA", "<plist><string><![CDATA[x]]></string></plist>", ReadProblem::XmlCdata},
-        {"unknown element", "<plist><dict><key>a</key><foo/></dict></plist>", ReadProblem::XmlUnknownElement},
+        {"unknown element", "<plist><dict><key>a</key><foo/></dict></plist>",
+         ReadProblem::XmlUnknownElement},
         {"attribute", "<plist><dict id=\"1\"/></plist>", ReadProblem::XmlAttribute},
-        {"text between elements", "<plist><array>x<true/></array></plist>", ReadProblem::XmlUnexpectedText},
-        {"element in a string", "<plist><string>a<true/></string></plist>", ReadProblem::XmlElementInText},
-        {"crossed tags", "<plist><array><dict></array></dict></plist>", ReadProblem::XmlMismatchedTag},
+        {"text between elements", "<plist><array>x<true/></array></plist>",
+         ReadProblem::XmlUnexpectedText},
+        {"element in a string", "<plist><string>a<true/></string></plist>",
+         ReadProblem::XmlElementInText},
+        {"crossed tags", "<plist><array><dict></array></dict></plist>",
+         ReadProblem::XmlMismatchedTag},
         {"plist version 2", "<plist version=\"2.0\"><true/></plist>", ReadProblem::XmlPlistVersion},
         {"empty plist", "<plist></plist>", ReadProblem::XmlEmptyPlist},
         {"two roots", "<plist><true/><false/></plist>", ReadProblem::XmlSecondValue},
-        {"key in an array", "<plist><array><key>a</key></array></plist>", ReadProblem::XmlKeyOutsideDict},
-        {"value without key", "<plist><dict><true/></dict></plist>", ReadProblem::XmlValueWithoutKey},
+        {"key in an array", "<plist><array><key>a</key></array></plist>",
+         ReadProblem::XmlKeyOutsideDict},
+        {"value without key", "<plist><dict><true/></dict></plist>",
+         ReadProblem::XmlValueWithoutKey},
         {"key without value", "<plist><dict><key>a</key><key>b</key><true/></dict></plist>",
          ReadProblem::XmlKeyWithoutValue},
         {"content after the end", "<plist><true/></plist><plist/>", ReadProblem::XmlAfterEnd},
         {"repeated key", "<plist><dict><key>a</key><true/><key>a</key><false/></dict></plist>",
          ReadProblem::DuplicateKey},
         {"text in true", "<plist><true>yes</true></plist>", ReadProblem::XmlUnexpectedText},
-        {"double hyphen in a comment", "<plist><!-- a -- b --><true/></plist>", ReadProblem::XmlSyntax},
+        {"double hyphen in a comment", "<plist><!-- a -- b --><true/></plist>",
+         ReadProblem::XmlSyntax},
         {"cut in a tag", "<plist><dict><key>a</ke", ReadProblem::XmlTruncated},
         {"binary version 01", "bplist01" + std::string(40, '\0'), ReadProblem::BinaryVersion},
         {"binary shorter than a trailer", "bplist00\x08", ReadProblem::BinaryTrailer},
-        {"offset table beyond the trailer", damagedBinary([](std::string& b) { b[b.size() - 1] = '\x7F'; }),
+        {"offset table beyond the trailer",
+         damagedBinary([](std::string& b) { b[b.size() - 1] = '\x7F'; }),
          ReadProblem::BinaryTrailer},
         {"offset table in the header", damagedBinary([](std::string& b) { b[b.size() - 1] = 4; }),
          ReadProblem::BinaryTrailer},
-        {"no objects", damagedBinary([](std::string& b) { b[b.size() - 17] = 0; }), ReadProblem::BinaryTrailer},
+        {"no objects", damagedBinary([](std::string& b) { b[b.size() - 17] = 0; }),
+         ReadProblem::BinaryTrailer},
         {"top object beyond the count", damagedBinary([](std::string& b) { b[b.size() - 9] = 2; }),
          ReadProblem::BinaryTrailer},
-        {"offset size 0", damagedBinary([](std::string& b) { b[b.size() - 26] = 0; }), ReadProblem::BinaryTrailer},
+        {"offset size 0", damagedBinary([](std::string& b) { b[b.size() - 26] = 0; }),
+         ReadProblem::BinaryTrailer},
         {"reference size 9", damagedBinary([](std::string& b) { b[b.size() - 25] = 9; }),
          ReadProblem::BinaryTrailer},
         {"huge object count", damagedBinary([](std::string& b) { b[b.size() - 24] = '\x7F'; }),
          ReadProblem::BinaryTrailer},
-        {"offset beyond the objects", damagedBinary([](std::string& b) { b[b.size() - 33] = '\x40'; }),
+        {"offset beyond the objects",
+         damagedBinary([](std::string& b) { b[b.size() - 33] = '\x40'; }),
          ReadProblem::BinaryOffset},
         {"offset in the header", damagedBinary([](std::string& b) { b[b.size() - 33] = 3; }),
          ReadProblem::BinaryOffset},
@@ -307,7 +329,8 @@ std::vector<Hostile> hostileInputs() {
         BinaryPlistBuilder builder;
         const std::uint64_t root = builder.array({5});
         builder.boolean(true);
-        cases.push_back({"reference beyond the objects", builder.build(root), ReadProblem::BinaryReference});
+        cases.push_back(
+            {"reference beyond the objects", builder.build(root), ReadProblem::BinaryReference});
     }
     {
         BinaryPlistBuilder builder;
@@ -322,7 +345,8 @@ std::vector<Hostile> hostileInputs() {
         const std::uint64_t middle = builder.array({top});
         builder.replace(top, std::string("\xD1", 1) + BinaryPlistBuilder::bigEndian(key, 1) +
                                  BinaryPlistBuilder::bigEndian(middle, 1));
-        cases.push_back({"a dictionary reached from its own value", builder.build(top), ReadProblem::BinaryCycle});
+        cases.push_back({"a dictionary reached from its own value", builder.build(top),
+                         ReadProblem::BinaryCycle});
     }
     {
         // Fifteen references to the level below, six levels: 15^6 values
@@ -330,7 +354,8 @@ std::vector<Hostile> hostileInputs() {
         BinaryPlistBuilder builder;
         std::uint64_t level = builder.boolean(true);
         for (int i = 0; i < 6; ++i) level = builder.array(std::vector<std::uint64_t>(15, level));
-        cases.push_back({"a DAG whose expansion explodes", builder.build(level), ReadProblem::TooManyValues});
+        cases.push_back(
+            {"a DAG whose expansion explodes", builder.build(level), ReadProblem::TooManyValues});
     }
     {
         // One 60 KB string referred to five times.
@@ -344,7 +369,8 @@ std::vector<Hostile> hostileInputs() {
         BinaryPlistBuilder builder;
         std::uint64_t inner = builder.array({});
         for (int level = 1; level < 1000; ++level) inner = builder.array({inner});
-        cases.push_back({"binary nesting far past the limit", builder.build(inner), ReadProblem::TooDeep});
+        cases.push_back(
+            {"binary nesting far past the limit", builder.build(inner), ReadProblem::TooDeep});
     }
     {
         BinaryPlistBuilder builder;
@@ -357,8 +383,8 @@ std::vector<Hostile> hostileInputs() {
         BinaryPlistBuilder builder;
         const std::uint64_t a = builder.ascii("a");
         const std::uint64_t b = builder.ascii("a");
-        cases.push_back({"a repeated binary key",
-                         builder.build(builder.dictionary({a, b}, {a, b})), ReadProblem::DuplicateKey});
+        cases.push_back({"a repeated binary key", builder.build(builder.dictionary({a, b}, {a, b})),
+                         ReadProblem::DuplicateKey});
     }
     // Objects the reader does not take, each alone in an array.
     const Hostile badObjects[] = {
@@ -366,10 +392,11 @@ std::vector<Hostile> hostileInputs() {
         {"a set", "\xC0", ReadProblem::BinaryUnsupportedType},
         {"a fill byte", "\x0F", ReadProblem::BinaryUnsupportedType},
         {"a 32-byte integer", "\x15", ReadProblem::BinaryObject},
-        {"a 16-byte integer beyond 64 bits", "\x14" + std::string(7, '\0') + "\x01" + std::string(8, '\0'),
+        {"a 16-byte integer beyond 64 bits",
+         "\x14" + std::string(7, '\0') + "\x01" + std::string(8, '\0'),
          ReadProblem::IntegerOutOfRange},
-        {"a negative 16-byte integer below -2^63", "\x14" + std::string(8, '\xFF') + std::string(8, '\0'),
-         ReadProblem::IntegerOutOfRange},
+        {"a negative 16-byte integer below -2^63",
+         "\x14" + std::string(8, '\xFF') + std::string(8, '\0'), ReadProblem::IntegerOutOfRange},
         {"a 3-byte real", std::string("\x21\x00\x00", 3), ReadProblem::BinaryObject},
         {"an integer cut by the offset table", "\x13\x01", ReadProblem::BinaryObject},
         {"a string longer than the objects", "\x5F\x10\xFF", ReadProblem::BinaryObject},

@@ -111,13 +111,14 @@ TEST(SettingsFile, HandEditedPanelOrder) {
     const SettingsFileResult result = readSettingsFile(kHandEditedPanelOrder);
     ASSERT_EQ(result.kind, SettingsFileKind::PanelOrder);
     EXPECT_EQ(noteTexts(result),
-              (std::vector<std::string>{u8"跳过了未知的开关标识：“Torch”",
-                                        u8"重复的开关只按第一次出现的位置排列：“VPN”",
-                                        u8"文件中没有的开关按默认顺序排在最后：Bluetooth、Uicache"}));
+              (std::vector<std::string>{
+                  u8"跳过了未知的开关标识：“Torch”", u8"重复的开关只按第一次出现的位置排列：“VPN”",
+                  u8"文件中没有的开关按默认顺序排在最后：Bluetooth、Uicache"}));
     // VPN and WiFi first, the rest in catalogue order, the two missing last.
     const auto& entries = SwitchCatalogue::entries();
     std::vector<Text> expected = {Text(entries[17].label), Text(entries[0].label)};
-    for (const std::size_t row : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 23}) {
+    for (const std::size_t row :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 23}) {
         expected.emplace_back(entries[row].label);
     }
     ASSERT_TRUE(result.change.switchOrder);
@@ -125,7 +126,8 @@ TEST(SettingsFile, HandEditedPanelOrder) {
     EXPECT_EQ(result.change.switchOrder->size(), 24u);
 }
 
-constexpr std::string_view kHandEditedPanelSetting = "\xEF\xBB\xBF"
+constexpr std::string_view kHandEditedPanelSetting =
+    "\xEF\xBB\xBF"
     "<plist version=\"1.0\">\r\n<dict>\r\n"
     "  <key>WeeSwitchViewEnabled</key> <true/>\r\n"
     "  <key>PanelEnabled</key> <integer>1</integer>\r\n"
@@ -187,7 +189,7 @@ struct TimeCase {
     const char* what;
     std::string value;  // the <real> or <integer> element
     std::optional<SleepTimeTexts> texts;
-    std::string note;   // besides the missing groups'; empty for none
+    std::string note;  // besides the missing groups'; empty for none
 };
 
 // The sleep-time rule as the file's values reach it: reals and integers,
@@ -211,13 +213,15 @@ TEST(SettingsFile, SleepTimesFromTheFile) {
         {"beyond the doubles", "<real>1e400</real>", std::nullopt,
          u8"“Sleep/BeginTime”的值 1e400 不是有限的数，睡眠开始时间保持不变"},
         {"smallest subnormal", "<real>4.9406564584124654e-324</real>", std::nullopt,
-         u8"“Sleep/BeginTime”的值 4.9406564584124654e-324 无法用小时和分钟写出，睡眠开始时间保持不变"},
+         u8"“Sleep/BeginTime”的值 4.9406564584124654e-324 "
+         u8"无法用小时和分钟写出，睡眠开始时间保持不变"},
         {"a string", "<string>81000</string>", std::nullopt,
          u8"“Sleep/BeginTime”不是数，睡眠开始时间保持不变"},
     };
     for (const TimeCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const SettingsFileResult result = readSettingsFile(intelligenceWithTimes(c.value, "<real>0</real>"));
+        const SettingsFileResult result =
+            readSettingsFile(intelligenceWithTimes(c.value, "<real>0</real>"));
         ASSERT_EQ(result.kind, SettingsFileKind::IntelligenceSetting);
         EXPECT_EQ(result.change.sleepBegin, c.texts);
         EXPECT_EQ(result.change.sleepEnd, (SleepTimeTexts{"0", "0"}));
@@ -241,8 +245,9 @@ TEST(SettingsFile, AnOverflowingTimeKeepsTheFieldsThatWroteIt) {
     const SettingsFileResult result = readSettingsFile(documents[2].text);
     ASSERT_FALSE(result.refusal);
     EXPECT_FALSE(result.change.sleepEnd);
-    EXPECT_EQ(noteTexts(result), std::vector<std::string>{
-                                     u8"“Sleep/EndTime”的值 “1.#INF” 不是有限的数，睡眠结束时间保持不变"});
+    EXPECT_EQ(noteTexts(result),
+              std::vector<std::string>{
+                  u8"“Sleep/EndTime”的值 “1.#INF” 不是有限的数，睡眠结束时间保持不变"});
     applySettingsChange(result.change, read);
     EXPECT_EQ(texts(buildDocuments(read)), texts(documents));
 }
@@ -276,7 +281,10 @@ TEST(SettingsFile, NotesQuoteTheFileShortAndWithoutControlCharacters) {
     EXPECT_EQ(notes[0], u8"跳过了未知的开关标识：“a?b”、“" + std::string(40, 'x') +
                             u8"…”、“1”、“2”、“3” 等 6 个");
     EXPECT_EQ(notes[1], u8"跳过了 1 个不是文字的项");
-    EXPECT_EQ(notes[2].rfind(u8"文件中没有的开关按默认顺序排在最后：Data、3G、4G、LTE、KillBackground 等 23 个", 0), 0u);
+    EXPECT_EQ(
+        notes[2].rfind(
+            u8"文件中没有的开关按默认顺序排在最后：Data、3G、4G、LTE、KillBackground 等 23 个", 0),
+        0u);
 }
 
 struct Refusal {
@@ -316,8 +324,9 @@ TEST(SettingsFile, FilesThatAreNotOneOfTheDocumentsAreRefused) {
 }
 
 TEST(SettingsFile, RefusalTextsSayWhereAndWhat) {
-    EXPECT_EQ(readSettingsFile("<plist>\n<dict>\n<key>A</key>\n<foo/>\n</dict></plist>").refusalText,
-              u8"第 4 行：含有属性列表中没有的元素：“foo”");
+    EXPECT_EQ(
+        readSettingsFile("<plist>\n<dict>\n<key>A</key>\n<foo/>\n</dict></plist>").refusalText,
+        u8"第 4 行：含有属性列表中没有的元素：“foo”");
     EXPECT_EQ(readSettingsFile("").refusalText, u8"文件是空的");
     EXPECT_EQ(readSettingsFile("<plist><array/></plist>").refusalText,
               u8"数组中没有已知的开关标识，不是 PanelOrder.plist");

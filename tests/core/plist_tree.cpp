@@ -93,16 +93,51 @@ void print(const PlistValue& value, std::string& out) {
 
 const char* problemName(ReadProblem problem) {
     static constexpr std::array<const char*, 45> kNames{{
-        "Empty", "TooLarge", "Utf16", "NotPlist", "InvalidUtf8", "InvalidCharacter", "XmlSyntax",
-        "XmlTruncated", "XmlEncoding", "XmlDoctype", "XmlDtdSubset", "XmlUnknownEntity",
-        "XmlProcessingInstruction", "XmlCdata", "XmlUnknownElement", "XmlAttribute",
-        "XmlUnexpectedText", "XmlElementInText", "XmlMismatchedTag", "XmlNotPlistRoot",
-        "XmlPlistVersion", "XmlEmptyPlist", "XmlSecondValue", "XmlKeyOutsideDict",
-        "XmlValueWithoutKey", "XmlKeyWithoutValue", "XmlAfterEnd", "BadInteger",
-        "IntegerOutOfRange", "DuplicateKey", "TooDeep", "TooManyValues", "BinaryVersion",
-        "BinaryTrailer", "BinaryOffset", "BinaryReference", "BinaryObject",
-        "BinaryUnsupportedType", "BinaryString", "BinaryKeyNotString", "BinaryCycle",
-        "WrongRootType", "NoKnownSwitch", "NoKnownKey", "BothFamilies",
+        "Empty",
+        "TooLarge",
+        "Utf16",
+        "NotPlist",
+        "InvalidUtf8",
+        "InvalidCharacter",
+        "XmlSyntax",
+        "XmlTruncated",
+        "XmlEncoding",
+        "XmlDoctype",
+        "XmlDtdSubset",
+        "XmlUnknownEntity",
+        "XmlProcessingInstruction",
+        "XmlCdata",
+        "XmlUnknownElement",
+        "XmlAttribute",
+        "XmlUnexpectedText",
+        "XmlElementInText",
+        "XmlMismatchedTag",
+        "XmlNotPlistRoot",
+        "XmlPlistVersion",
+        "XmlEmptyPlist",
+        "XmlSecondValue",
+        "XmlKeyOutsideDict",
+        "XmlValueWithoutKey",
+        "XmlKeyWithoutValue",
+        "XmlAfterEnd",
+        "BadInteger",
+        "IntegerOutOfRange",
+        "DuplicateKey",
+        "TooDeep",
+        "TooManyValues",
+        "BinaryVersion",
+        "BinaryTrailer",
+        "BinaryOffset",
+        "BinaryReference",
+        "BinaryObject",
+        "BinaryUnsupportedType",
+        "BinaryString",
+        "BinaryKeyNotString",
+        "BinaryCycle",
+        "WrongRootType",
+        "NoKnownSwitch",
+        "NoKnownKey",
+        "BothFamilies",
     }};
     static_assert(static_cast<std::size_t>(ReadProblem::BothFamilies) == 44);
     return kNames[static_cast<std::size_t>(problem)];
@@ -146,7 +181,8 @@ int main(int argc, char** argv) {
             std::cerr << "cannot read " << argv[i] << "\n";
             return 1;
         }
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
         std::cout << verdict(bytes) << '\n';
     }
     return 0;

@@ -40,9 +40,11 @@ std::string roundTripFailure(const std::string& dir, const torvane::testing::Rou
         const std::string path = pathOf(dir, state.name, document.fileName) + "." + variant;
         std::ifstream in(path, std::ios::binary);
         if (!in) return "cannot read " + path;
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
         const torvane::SettingsFileResult result = torvane::readSettingsFile(bytes);
-        if (result.refusal) return std::string(document.fileName) + " refused: " + result.refusalText;
+        if (result.refusal)
+            return std::string(document.fileName) + " refused: " + result.refusalText;
         if (!result.notes.empty()) {
             return std::string(document.fileName) + " has a note: " + result.notes.front().text;
         }
@@ -55,17 +57,16 @@ std::string roundTripFailure(const std::string& dir, const torvane::testing::Rou
         }
     }
     const torvane::GeneratorSettings& s = state.settings;
-    const bool sameOptions = read.batteryCallout == s.batteryCallout && read.singleRow == s.singleRow &&
-                             read.showTaskBar == s.showTaskBar && read.lockScreen3GTo2G == s.lockScreen3GTo2G &&
-                             read.timedBackgroundCleanup == s.timedBackgroundCleanup &&
-                             read.timedSleep == s.timedSleep;
+    const bool sameOptions =
+        read.batteryCallout == s.batteryCallout && read.singleRow == s.singleRow &&
+        read.showTaskBar == s.showTaskBar && read.lockScreen3GTo2G == s.lockScreen3GTo2G &&
+        read.timedBackgroundCleanup == s.timedBackgroundCleanup && read.timedSleep == s.timedSleep;
     if (!sameOptions) return "the options differ";
-    if (state.canonicalTexts &&
-        (read.sleepBeginHours != state.settings.sleepBeginHours ||
-         read.sleepBeginMinutes != state.settings.sleepBeginMinutes ||
-         read.sleepEndHours != state.settings.sleepEndHours ||
-         read.sleepEndMinutes != state.settings.sleepEndMinutes ||
-         read.switchOrder != state.settings.switchOrder)) {
+    if (state.canonicalTexts && (read.sleepBeginHours != state.settings.sleepBeginHours ||
+                                 read.sleepBeginMinutes != state.settings.sleepBeginMinutes ||
+                                 read.sleepEndHours != state.settings.sleepEndHours ||
+                                 read.sleepEndMinutes != state.settings.sleepEndMinutes ||
+                                 read.switchOrder != state.settings.switchOrder)) {
         return "the settings differ";
     }
     return {};
@@ -84,8 +85,8 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         for (const torvane::testing::RoundTripState& state : torvane::testing::roundTripStates()) {
             const std::string failure = roundTripFailure(argv[2], state, argv[i]);
-            std::cout << state.name << " " << argv[i] << ": " << (failure.empty() ? "ok" : "FAIL: " + failure)
-                      << "\n";
+            std::cout << state.name << " " << argv[i] << ": "
+                      << (failure.empty() ? "ok" : "FAIL: " + failure) << "\n";
             if (!failure.empty()) status = 1;
         }
     }

@@ -20,7 +20,9 @@ public:
         objects_.push_back(std::move(encoded));
         return objects_.size() - 1;
     }
-    std::uint64_t ascii(const std::string& text) { return add(withCount(0x50, text.size()) + text); }
+    std::uint64_t ascii(const std::string& text) {
+        return add(withCount(0x50, text.size()) + text);
+    }
     std::uint64_t integer(std::int64_t value) {
         return add("\x13" + bigEndian(static_cast<std::uint64_t>(value), 8));
     }
@@ -80,8 +82,9 @@ public:
             case PlistType::String:
                 return ascii(value.text);
             case PlistType::Integer:
-                return integer(static_cast<std::int64_t>(value.integer.negative ? 0 - value.integer.magnitude
-                                                                                : value.integer.magnitude));
+                return integer(static_cast<std::int64_t>(value.integer.negative
+                                                             ? 0 - value.integer.magnitude
+                                                             : value.integer.magnitude));
             case PlistType::Real:
                 return real(value.real);
             case PlistType::Boolean:

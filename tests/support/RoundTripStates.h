@@ -79,8 +79,8 @@ inline std::vector<RoundTripState> roundTripStates() {
                       false});
     states.push_back({"very-large",
                       withSleep(untouchedSettings(), "1e300", "0", "123456789012345", "7"), false});
-    states.push_back({"very-small",
-                      withSleep(untouchedSettings(), "1e-300", "0", "0", "1e-320"), false});
+    states.push_back(
+        {"very-small", withSleep(untouchedSettings(), "1e-300", "0", "0", "1e-320"), false});
     states.push_back({"thirteen-digits",
                       withSleep(untouchedSettings(), "0", "1350.008333333333333", "-0", "1e-7"),
                       false});
