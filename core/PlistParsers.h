@@ -3,6 +3,7 @@
 // The two forms of property list, for PlistReader.cpp only.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ private:
     std::size_t values_ = 0;
     std::size_t textBytes_ = 0;
 };
+
+// A code point (at most U+10FFFF) as UTF-8.
+void appendUtf8(std::string& out, std::uint32_t c);
 
 // A key that occurs more than once among a dictionary's keys, if any.
 const std::string* repeatedKey(const std::vector<std::string>& keys);

@@ -7,6 +7,7 @@
 #include "Documents.h"
 #include "PlistNumbers.h"
 #include "PlistReader.h"
+#include "SettingsExpectations.h"
 #include "SettingsFile.h"
 #include "UntouchedSettings.h"
 
@@ -421,15 +422,10 @@ TEST(PlistReader, HostileInputsAreRefusedWithTheirReasonAndChangeNothing) {
         EXPECT_FALSE(plist.root);
         EXPECT_EQ(plist.refusal.problem, c.problem);
         const SettingsFileResult settings = readSettingsFile(c.bytes);
-        ASSERT_TRUE(settings.refusal);
-        EXPECT_EQ(settings.refusal->problem, c.problem);
-        EXPECT_FALSE(settings.kind);
-        EXPECT_TRUE(settings.notes.empty());
+        testing::expectRefused(settings, c.problem);
         GeneratorSettings applied = testing::untouchedSettings();
         applySettingsChange(settings.change, applied);
-        const DocumentSet before = buildDocuments(testing::untouchedSettings());
-        const DocumentSet after = buildDocuments(applied);
-        for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i].text, before[i].text);
+        testing::expectSameSettings(applied, testing::untouchedSettings());
     }
 }
 

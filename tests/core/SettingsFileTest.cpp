@@ -7,6 +7,7 @@
 #include "Documents.h"
 #include "PlistReader.h"
 #include "RoundTripStates.h"
+#include "SettingsExpectations.h"
 #include "SettingsFile.h"
 #include "SwitchCatalogue.h"
 #include "UntouchedSettings.h"
@@ -15,6 +16,9 @@ namespace torvane {
 namespace {
 
 using testing::BinaryPlistBuilder;
+using testing::expectRefused;
+using testing::expectSameSettings;
+using testing::isEmptyChange;
 
 std::vector<std::string> texts(const DocumentSet& documents) {
     std::vector<std::string> result;
@@ -26,26 +30,6 @@ std::vector<std::string> noteTexts(const SettingsFileResult& result) {
     std::vector<std::string> notes;
     for (const ReadNote& note : result.notes) notes.push_back(note.text);
     return notes;
-}
-
-bool isEmpty(const SettingsChange& change) {
-    return !change.switchOrder && !change.batteryCallout && !change.singleRow &&
-           !change.showTaskBar && !change.lockScreen3GTo2G && !change.timedBackgroundCleanup &&
-           !change.timedSleep && !change.sleepBegin && !change.sleepEnd;
-}
-
-void expectSameSettings(const GeneratorSettings& a, const GeneratorSettings& b) {
-    EXPECT_EQ(a.switchOrder, b.switchOrder);
-    EXPECT_EQ(a.batteryCallout, b.batteryCallout);
-    EXPECT_EQ(a.singleRow, b.singleRow);
-    EXPECT_EQ(a.showTaskBar, b.showTaskBar);
-    EXPECT_EQ(a.lockScreen3GTo2G, b.lockScreen3GTo2G);
-    EXPECT_EQ(a.timedBackgroundCleanup, b.timedBackgroundCleanup);
-    EXPECT_EQ(a.timedSleep, b.timedSleep);
-    EXPECT_EQ(a.sleepBeginHours, b.sleepBeginHours);
-    EXPECT_EQ(a.sleepBeginMinutes, b.sleepBeginMinutes);
-    EXPECT_EQ(a.sleepEndHours, b.sleepEndHours);
-    EXPECT_EQ(a.sleepEndMinutes, b.sleepEndMinutes);
 }
 
 // The same document as a binary list, written by the test's own writer.
@@ -266,7 +250,7 @@ TEST(SettingsFile, OptionsAndGroupsThatAreMissingOrOfAnotherType) {
                   u8"缺少“Background/Delay”，生成时按本程序的写法写出",
                   u8"“Background/Enabled”的值不是 0、1、true 或 false，定时清理后台保持不变",
                   u8"缺少“Sleep”，睡眠开始时间、定时睡眠、睡眠结束时间保持不变"}));
-    EXPECT_TRUE(isEmpty(result.change));
+    EXPECT_TRUE(isEmptyChange(result.change));
 }
 
 TEST(SettingsFile, NotesQuoteTheFileShortAndWithoutControlCharacters) {
@@ -292,16 +276,6 @@ struct Refusal {
     std::string bytes;
     ReadProblem problem;
 };
-
-// A file refused as a whole changes nothing, with a reason to show.
-void expectRefused(const SettingsFileResult& result, ReadProblem problem) {
-    ASSERT_TRUE(result.refusal);
-    EXPECT_EQ(result.refusal->problem, problem) << result.refusalText;
-    EXPECT_FALSE(result.kind);
-    EXPECT_TRUE(isEmpty(result.change));
-    EXPECT_TRUE(result.notes.empty());
-    EXPECT_FALSE(result.refusalText.empty());
-}
 
 TEST(SettingsFile, FilesThatAreNotOneOfTheDocumentsAreRefused) {
     const std::vector<Refusal> cases = {
@@ -343,7 +317,7 @@ TEST(SettingsFile, EveryCutOfARealDocumentIsRefused) {
                 SCOPED_TRACE(size);
                 const SettingsFileResult result = readSettingsFile(bytes.substr(0, size));
                 ASSERT_TRUE(result.refusal);
-                EXPECT_TRUE(isEmpty(result.change));
+                EXPECT_TRUE(isEmptyChange(result.change));
                 EXPECT_TRUE(result.notes.empty());
             }
         }
