@@ -115,8 +115,8 @@ std::string optionNames(Schema schema) {
 }
 
 std::string fixedText(std::int64_t value) {
-    const auto magnitude = static_cast<std::uint64_t>(value < 0 ? -value : value);
-    return decimalText(magnitude, value < 0);
+    const auto bits = static_cast<std::uint64_t>(value);
+    return decimalText(value < 0 ? 0 - bits : bits, value < 0);
 }
 
 // Whether `value` is exactly the number `written` reads back as.
