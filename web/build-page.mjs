@@ -1,8 +1,9 @@
 // Builds the one-file page: the template with its style, its script bundled
 // with the zip writer, and the core's WebAssembly module inlined as base64,
 // under a Content-Security-Policy that allows exactly that style and that
-// script. The switch list's rows and the outcome texts are read from the
-// module itself. Same inputs, same bytes.
+// script. The switch list's rows, the outcome texts, the order of the
+// request's flags and the sleep fields are read from the module itself.
+// Same inputs, same bytes.
 //
 //   node build-page.mjs --core Torvane.wasm --version VERSION --out Torvane.html
 //                       [--script FILE] [--without-core]
@@ -16,6 +17,8 @@ import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
 import { buildSync } from 'esbuild';
+
+import { readCoreTables, startCore } from './src/core-module.js';
 
 const webDir = dirname(fileURLToPath(import.meta.url));
 
@@ -42,32 +45,6 @@ const escapeHtml = (text) =>
     text.replace(/[&<>"'\r\n]/g, (c) => `&#${c.charCodeAt(0)};`);
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
-// What the page shows of the core: the catalogue's labels, in catalogue
-// order, and the two outcome messages.
-async function readCore(bytes) {
-    const stub = () => 8;
-    const { instance } = await WebAssembly.instantiate(bytes, {
-        wasi_snapshot_preview1: { fd_close: stub, fd_seek: stub, fd_write: stub },
-    });
-    const core = instance.exports;
-    core._initialize();
-    const lengthAt = core.torvane_alloc(4);
-    const read = (at) => {
-        const length = new DataView(core.memory.buffer).getUint32(lengthAt, true);
-        return new Uint8Array(core.memory.buffer, at, length).slice();
-    };
-    const gbk = new TextDecoder('gbk', { fatal: true });
-    const utf8 = new TextDecoder('utf-8', { fatal: true });
-    const labels = [];
-    for (let index = 0; index < core.torvane_catalogue_size(); ++index) {
-        labels.push(gbk.decode(read(core.torvane_catalogue_label(index, lengthAt))));
-    }
-    const success = utf8.decode(read(core.torvane_outcome_message(1, lengthAt)));
-    const failure = utf8.decode(read(core.torvane_outcome_message(0, lengthAt)));
-    core.torvane_free(lengthAt);
-    return { labels, success, failure };
-}
-
 function bundle(entry) {
     const result = buildSync({
         entryPoints: [resolve(entry)],
@@ -88,27 +65,25 @@ function bundle(entry) {
 }
 
 const coreBytes = readFileSync(options.core);
-const { labels, success, failure } = await readCore(coreBytes);
+const { labels, success, failure, flagNames, sleepFields } = readCoreTables(startCore(coreBytes));
 const style = readFileSync(join(webDir, 'page', 'style.css'), 'utf8');
 const script = bundle(options.script);
 const coreText = options['without-core'] ? '' : coreBytes.toString('base64');
 
-// The four sleep fields, each with its ▲/▼, as begin and end of the window:
-// id, starting text, and the name a screen reader gives it.
-const kSleepFields = [
-    [{ id: 'sleep-begin-hours', text: '0', name: '睡眠开始（小时）' },
-     { id: 'sleep-begin-minutes', text: '0', name: '睡眠开始（分钟）' }],
-    [{ id: 'sleep-end-hours', text: '6', name: '睡眠结束（小时）' },
-     { id: 'sleep-end-minutes', text: '0', name: '睡眠结束（分钟）' }],
-];
+// The four sleep fields, each with its ▲/▼: the first two the begin of the
+// sleep window, the last two its end. A field's id is its setting's name
+// spelled as ids are (sleepBeginHours: sleep-begin-hours); the script reads
+// its range from the field.
+if (sleepFields.length !== 4) fail(`the core has ${sleepFields.length} sleep fields, not 4`);
+const fieldId = (setting) => setting.replace(/[A-Z]/g, (capital) => `-${capital.toLowerCase()}`);
 
 const stepButton = (name, step, arrow, words) =>
-    `<button type="button" tabindex="-1" data-step="${step}" disabled aria-label="${name}${words}">${arrow}</button>`;
+    `<button type="button" tabindex="-1" data-step="${step}" disabled aria-label="${escapeHtml(name + words)}">${arrow}</button>`;
 const sleepTime = (fields) => [
     '      <span class="sleep-time">',
-    ...fields.flatMap(({ id, text, name }) => [
+    ...fields.flatMap(({ setting, text, name, minimum, maximum }) => [
         '        <span class="sleep-field">',
-        `          <input type="text" id="${id}" value="${text}" disabled inputmode="numeric" spellcheck="false" aria-label="${name}">`,
+        `          <input type="text" id="${fieldId(setting)}" value="${escapeHtml(text)}" disabled inputmode="numeric" spellcheck="false" aria-label="${escapeHtml(name)}" data-minimum="${minimum}" data-maximum="${maximum}">`,
         `          <span class="stepper">${stepButton(name, 'up', '▲', '加一')}${stepButton(name, 'down', '▼', '减一')}</span>`,
         '        </span>',
     ]),
@@ -135,8 +110,9 @@ const fills = {
     'switch-options': switchOptions,
     'success-message': escapeHtml(success),
     'failure-message': escapeHtml(failure),
-    'sleep-begin': sleepTime(kSleepFields[0]),
-    'sleep-end': sleepTime(kSleepFields[1]),
+    'flag-order': escapeHtml(flagNames.join(' ')),
+    'sleep-begin': sleepTime(sleepFields.slice(0, 2)),
+    'sleep-end': sleepTime(sleepFields.slice(2)),
     'core-module': coreText,
     script,
 };
