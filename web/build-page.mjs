@@ -45,10 +45,7 @@ const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').di
 // What the page shows of the core: the catalogue's labels, in catalogue
 // order, and the two outcome messages.
 async function readCore(bytes) {
-    const stub = () => 8;
-    const { instance } = await WebAssembly.instantiate(bytes, {
-        wasi_snapshot_preview1: { fd_close: stub, fd_seek: stub, fd_write: stub },
-    });
+    const { instance } = await WebAssembly.instantiate(bytes);
     const core = instance.exports;
     core._initialize();
     const lengthAt = core.torvane_alloc(4);

@@ -5,16 +5,6 @@
 // Flag bits of a request, as the boundary reads them.
 const kFlagBits = ['batteryCallout', 'singleRow', 'showTaskBar', 'lockScreen3GTo2G', 'timedBackgroundCleanup', 'timedSleep'];
 
-// The module asks for these to write to a stream (an abort message); there is none.
-const kBadFileDescriptor = 8;
-const kSystemInterface = {
-    wasi_snapshot_preview1: {
-        fd_close: () => kBadFileDescriptor,
-        fd_seek: () => kBadFileDescriptor,
-        fd_write: () => kBadFileDescriptor,
-    },
-};
-
 // The module's bytes from base64: by the browser itself where it can, which
 // is many times quicker than script.
 function moduleBytes(base64) {
@@ -27,9 +17,9 @@ function moduleBytes(base64) {
 
 // base64 of the module → the core, ready for calls. Compiled at once on
 // this thread: on a busy machine that is sooner than waiting for a
-// compilation in the background to be scheduled.
+// compilation in the background to be scheduled. The module imports nothing.
 export async function loadCore(base64) {
-    const instance = new WebAssembly.Instance(new WebAssembly.Module(moduleBytes(base64)), kSystemInterface);
+    const instance = new WebAssembly.Instance(new WebAssembly.Module(moduleBytes(base64)));
     instance.exports._initialize();
     return new Core(instance.exports);
 }
