@@ -3,16 +3,6 @@
 // two calls the page makes, the documents of a run and a move in the switch
 // list.
 
-// The module asks for these to write to a stream (an abort message); there is none.
-const kBadFileDescriptor = 8;
-const kSystemInterface = {
-    wasi_snapshot_preview1: {
-        fd_close: () => kBadFileDescriptor,
-        fd_seek: () => kBadFileDescriptor,
-        fd_write: () => kBadFileDescriptor,
-    },
-};
-
 // The module's bytes from base64: by the browser itself where it can, which
 // is many times quicker than script.
 function moduleBytes(base64) {
@@ -25,9 +15,9 @@ function moduleBytes(base64) {
 
 // The module's bytes → its exports, ready for calls. Compiled at once on
 // this thread: on a busy machine that is sooner than waiting for a
-// compilation in the background to be scheduled.
+// compilation in the background to be scheduled. The module imports nothing.
 export function startCore(bytes) {
-    const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), kSystemInterface);
+    const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes));
     instance.exports._initialize();
     return instance.exports;
 }
