@@ -1,5 +1,20 @@
 # Shared helpers of the project's scripts; sourced, not run.
-
+#
+# The helper files, and which sources which:
+#   lib.sh          first in every script but wine-emulator.sh: ROOT, the
+#                   package installer, builds, a copy of the checkout, the
+#                   version
+#   web-lib.sh      after lib.sh, for the web page: its tools, its build,
+#                   Debian 12's own Node
+#   windows-lib.sh  after lib.sh, for the Windows program: its architectures
+#                   (one table), tools and builds; sources wine-env.sh
+#   wine-env.sh     the environment of every Windows program under Wine
+#                   (as_wine_user), for run.sh and wine-emulator.sh
+#   wine-prefix.sh  a test prefix and its display settings; sourced by
+#                   wine-emulator.sh, the one runner of Windows programs for
+#                   the tests, screenshots and benchmarks
+# and the scripts they run: virtual-display.sh starts Xvfb (for Wine and for
+# WebKitGTK), check-imports.sh reads a program's imports.
 
 # The top of the checkout, whichever folder the script was started from.
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -116,6 +131,24 @@ build_tree() {
     [ $# -eq 0 ] || shift
     cmake -S "$source" -B "$dir" -G Ninja ${configure[@]+"${configure[@]}"} >/dev/null
     cmake --build "$dir" -j "${TORVANE_JOBS:-$(nproc)}" "$@"
+}
+
+# Copies the checkout as it is now into each FOLDER: the files git knows and
+# the new ones it does not ignore (uncommitted edits come along), all from
+# one snapshot, so that edits made meanwhile cannot tell the copies apart.
+copy_checkout() {
+    local snapshot folder
+    snapshot=$(mktemp)
+    (cd "$ROOT" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do
+            # A tracked file deleted in the work tree is not part of it.
+            if [ -e "$file" ]; then printf '%s\0' "$file"; fi
+        done | tar --null -T - -cf -) >"$snapshot"
+    for folder in "$@"; do
+        mkdir -p "$folder"
+        tar -xf "$snapshot" -C "$folder"
+    done
+    rm -f "$snapshot"
 }
 
 # The version of the program, from project() in CMakeLists.txt: the one place
