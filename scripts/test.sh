@@ -2,9 +2,10 @@
 # Runs every test of the project: the core natively (with the exact number
 # text oracle), the core again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, its fuzz targets for FUZZ_SECONDS (30) each,
-# the web page in Chromium, Firefox and WebKit, the Windows program
-# cross-built with mingw-w64 for x64 and for x86 under Wine, and a second
-# build of it elsewhere compared byte for byte. Installs what is missing
+# the web page in Chromium, Firefox and WebKit (with Debian 12's own Node
+# too), the Windows program cross-built with mingw-w64 for x64 and for x86
+# under Wine, a second build of the program and the page elsewhere compared
+# byte for byte, and the release's downloads. Installs what is missing
 # first.
 #
 # Each phase stops at its first failing step (configure, build or tests) and
@@ -85,7 +86,8 @@ run_suite "core, libFuzzer targets" script_phase fuzz.sh "${FUZZ_SECONDS:-30}"
 run_suite "web page in Chromium, Firefox and WebKit" script_phase test-web.sh
 run_suite "Windows program under Wine, x64" script_phase test-windows.sh x64
 run_suite "Windows program under Wine, x86" script_phase test-windows.sh x86
-run_suite "Windows program, reproducible builds" script_phase check-reproducible.sh
+run_suite "reproducible builds of the program and the page" script_phase check-reproducible.sh
+run_suite "release downloads" script_phase check-release.sh
 
 echo
 if [ $failed -gt 0 ]; then
