@@ -38,7 +38,7 @@ run_suite() {
     # ||: there errexit stays in force inside its functions, so a failed
     # configure or build ends the phase instead of letting CTest run a stale
     # tree.
-    local status
+    local status start=$SECONDS
     set +e
     (
         set -e
@@ -48,14 +48,15 @@ run_suite() {
     set -e
     if [ $status -eq 0 ]; then
         passed=$((passed + 1))
+        echo "== $title: passed in $((SECONDS - start)) s"
     elif [ $status -eq 77 ] && [ -s "$TORVANE_SKIP_NOTE" ]; then
         skipped=$((skipped + 1))
         skipped_notes+=("$title: $(head -n 1 "$TORVANE_SKIP_NOTE")")
-        echo "== $title: SKIPPED"
+        echo "== $title: SKIPPED after $((SECONDS - start)) s"
     else
         failed=$((failed + 1))
         failed_titles+=("$title")
-        echo "== $title: FAILED (exit status $status)"
+        echo "== $title: FAILED (exit status $status) after $((SECONDS - start)) s"
     fi
 }
 
@@ -98,5 +99,5 @@ if [ $skipped -gt 0 ]; then
     echo "skipped phases:"
     printf '  %s\n' "${skipped_notes[@]}"
 fi
-echo "suites: $passed passed, $failed failed, $skipped skipped"
+echo "suites: $passed passed, $failed failed, $skipped skipped, in $((SECONDS / 60)) min $((SECONDS % 60)) s"
 [ $failed -eq 0 ]

@@ -70,7 +70,6 @@ unpack_debian_node() {
     local root=$DEBIAN_NODE/root debs=$DEBIAN_NODE/debs
     [ -f "$root/unpacked" ] && [ "$(cat "$root/unpacked")" = "$debian_node_version $debian_npm_version" ] &&
         return 0
-    ensure_packages dpkg apt
     if ! apt-cache show "nodejs=$debian_node_version" "npm=$debian_npm_version" >/dev/null 2>&1; then
         apt_get_when_free $(($(date +%s) + ${TORVANE_PACKAGE_LOCK_WAIT:-1800})) update -qq
     fi
