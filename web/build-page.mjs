@@ -2,21 +2,23 @@
 // with the zip writer, and the core's WebAssembly module inlined as base64,
 // under a Content-Security-Policy that allows exactly that style and that
 // script. The switch list's rows, the outcome texts, the order of the
-// request's flags and the sleep fields are read from the module itself.
-// Same inputs, same bytes.
+// request's flags and the sleep fields are read from the module itself. A
+// comment at the top carries the licence of the page and of the zip writer
+// inside it. Same inputs, same bytes.
 //
-//   node build-page.mjs --core Torvane.wasm --version VERSION --out Torvane.html
-//                       [--script FILE] [--without-core]
+//   node build-page.mjs --core Torvane.wasm --version VERSION --packages DIR
+//                       --out Torvane.html [--script FILE] [--without-core]
 //
-// --script bundles another entry point instead of src/main.js (the
-// benchmark's floor page); --without-core leaves the module out.
+// DIR is where web/package.json's packages are installed (DIR/node_modules):
+// esbuild and the zip writer come from there. --script bundles another entry
+// point instead of src/main.js (the benchmark's floor page); --without-core
+// leaves the module out.
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
-
-import { buildSync } from 'esbuild';
 
 import { readCoreTables, startCore } from './src/core-module.js';
 
@@ -31,15 +33,20 @@ const { values: options } = parseArgs({
     options: {
         core: { type: 'string' },
         version: { type: 'string' },
+        packages: { type: 'string' },
         out: { type: 'string' },
         script: { type: 'string', default: join(webDir, 'src', 'main.js') },
         'without-core': { type: 'boolean', default: false },
     },
 });
-for (const name of ['core', 'version', 'out']) {
+for (const name of ['core', 'version', 'packages', 'out']) {
     if (!options[name]) fail(`--${name} is required`);
 }
 if (!/^\d+(\.\d+)*$/.test(options.version)) fail(`not a version: ${options.version}`);
+
+const packagesDir = resolve(options.packages);
+const packageRequire = createRequire(join(packagesDir, 'package.json'));
+const { buildSync } = packageRequire('esbuild');
 
 const escapeHtml = (text) =>
     text.replace(/[&<>"'\r\n]/g, (c) => `&#${c.charCodeAt(0)};`);
@@ -49,6 +56,7 @@ function bundle(entry) {
     const result = buildSync({
         entryPoints: [resolve(entry)],
         absWorkingDir: webDir,
+        nodePaths: [join(packagesDir, 'node_modules')],
         bundle: true,
         format: 'iife',
         target: 'es2017',
@@ -62,6 +70,25 @@ function bundle(entry) {
     const script = result.outputFiles[0].text;
     if (/<\/script/i.test(script)) fail('the script holds "</script"');
     return script;
+}
+
+// The licences the page carries, in a comment before everything else: the
+// page's own and that of the zip writer bundled into its script.
+function licenceComment() {
+    const text = (path) => readFileSync(path, 'utf8').replace(/\r\n/g, '\n').trim();
+    const zipWriter = join(packagesDir, 'node_modules', 'fflate');
+    const { version } = JSON.parse(readFileSync(join(zipWriter, 'package.json'), 'utf8'));
+    const comment = [
+        `Torvane ${options.version}`,
+        '',
+        text(join(webDir, '..', 'LICENSE')),
+        '',
+        `Its script carries fflate ${version} (https://github.com/101arrowz/fflate):`,
+        '',
+        text(join(zipWriter, 'LICENSE')),
+    ].join('\n');
+    if (/<!--|--!?>/.test(comment)) fail('a licence text would end the comment');
+    return `<!--\n${comment}\n-->`;
 }
 
 const coreBytes = readFileSync(options.core);
@@ -104,6 +131,7 @@ const contentSecurityPolicy = [
 ].join('; ');
 
 const fills = {
+    licence: licenceComment(),
     'content-security-policy': contentSecurityPolicy,
     title: escapeHtml(`Torvane${options.version}byQuorvash`),
     style,

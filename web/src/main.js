@@ -133,8 +133,8 @@ async function start() {
     // A failed run has shown its failure and saves nothing.
     const status = byId('status');
     const successMessage = status.dataset.successMessage;
-    const save = (fileName, bytesOf, type) => documentsNow().then((documents) => {
-        saveBytes(fileName, bytesOf(documents), type);
+    const save = (fileName, bytesOf, type) => documentsNow().then(async (documents) => {
+        saveBytes(fileName, await bytesOf(documents), type);
         showPreview(documents);
         showStatus(status, successMessage, false);
     }, () => {});
