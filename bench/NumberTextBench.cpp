@@ -1,9 +1,10 @@
 // numberToText against snprintf("%.13g") and textToNumber against strtod, on
-// the same inputs: sleep times as the program computes them, and doubles of
-// every binade.
+// the same inputs: sleep times as the program computes them, doubles of every
+// binade, and ties of the first rounding to 17 digits.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +41,23 @@ std::vector<double> anyDoubles() {
         double value;
         std::memcpy(&value, &bits, sizeof value);
         if (std::isfinite(value)) values.push_back(value);
+    }
+    return values;
+}
+
+// Doubles whose exact value has 18 significant digits, the last a 5: the
+// rounding to 17 digits is a tie that only the exact expansion decides.
+// m / 2^k has 18 digits when m·5^k does.
+std::vector<double> ties() {
+    std::mt19937_64 random(4);
+    std::vector<double> values;
+    while (values.size() < kInputs) {
+        const int k = 2 + static_cast<int>(random() % 24);
+        const double low = std::ceil(1e17 / std::pow(5.0, k));
+        const double high = std::min(std::floor(1e18 / std::pow(5.0, k)), 0x1p53);
+        if (low >= high) continue;
+        const auto m = static_cast<std::uint64_t>(low) + random() % static_cast<std::uint64_t>(high - low);
+        values.push_back(std::ldexp(static_cast<double>(m | 1), -k));
     }
     return values;
 }
@@ -103,6 +121,8 @@ BENCHMARK_TEMPLATE(numberToText, sleepTimes)->Name("numberToText/sleep");
 BENCHMARK_TEMPLATE(snprintf13g, sleepTimes)->Name("snprintf%.13g/sleep");
 BENCHMARK_TEMPLATE(numberToText, anyDoubles)->Name("numberToText/any");
 BENCHMARK_TEMPLATE(snprintf13g, anyDoubles)->Name("snprintf%.13g/any");
+BENCHMARK_TEMPLATE(numberToText, ties)->Name("numberToText/ties");
+BENCHMARK_TEMPLATE(snprintf13g, ties)->Name("snprintf%.13g/ties");
 BENCHMARK_TEMPLATE(textToNumber, sleepTexts)->Name("textToNumber/sleep");
 BENCHMARK_TEMPLATE(strtod, sleepTexts)->Name("strtod/sleep");
 BENCHMARK_TEMPLATE(textToNumber, anyTexts)->Name("textToNumber/any");

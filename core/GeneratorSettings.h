@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "Text.h"
@@ -20,5 +22,22 @@ struct GeneratorSettings {
     Text sleepEndHours;
     Text sleepEndMinutes;
 };
+
+// The six yes-or-no settings by name. The order is that of the bits of the
+// page's request to its WebAssembly module (the first setting the lowest
+// bit); the page learns it from the module, so it is written only here.
+struct SettingFlag {
+    std::string_view name;
+    bool GeneratorSettings::*member;
+};
+
+inline constexpr std::array<SettingFlag, 6> kSettingFlags{{
+    {"batteryCallout", &GeneratorSettings::batteryCallout},
+    {"singleRow", &GeneratorSettings::singleRow},
+    {"showTaskBar", &GeneratorSettings::showTaskBar},
+    {"lockScreen3GTo2G", &GeneratorSettings::lockScreen3GTo2G},
+    {"timedBackgroundCleanup", &GeneratorSettings::timedBackgroundCleanup},
+    {"timedSleep", &GeneratorSettings::timedSleep},
+}};
 
 }  // namespace torvane

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -200,65 +202,192 @@ void trimTrailingZeros(std::string& digits) {
 }
 
 constexpr int kSignificantDigits = 13;
-// Every double's exact decimal expansion has at most 767 significant digits.
-constexpr int kExactDigits = 767;
 
-// The first `count` significant digits of a positive finite double and the
-// power of ten of the first, rounded to nearest on the digits after them
-// (exact for kExactDigits).
-struct NearestDigits {
-    std::array<char, kExactDigits + 1> digits;
-    int exponent;
+static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
+              "the exact digits are read from the bits of an IEEE double");
+
+// 5^0 to 5^13, the largest power of five in 32 bits.
+constexpr std::array<std::uint32_t, 14> kPowersOfFive{
+    1,       5,        25,        125,        625,        3125,        15625,
+    78125,   390625,   1953125,   9765625,    48828125,   244140625,   1220703125};
+constexpr int kLargestFivePower = static_cast<int>(kPowersOfFive.size()) - 1;
+
+// A natural number in 32-bit limbs, least significant first, with room for
+// the largest one the scaling below makes: a significand below 2^53 times
+// 5^341, for the smallest subnormals (845 bits). A significand shifted left
+// for the largest magnitudes stays below 2^734.
+class Natural {
+public:
+    explicit Natural(std::uint64_t value) {
+        limbs_[0] = static_cast<std::uint32_t>(value);
+        limbs_[1] = static_cast<std::uint32_t>(value >> kLimbBits);
+        size_ = 2;
+        trim();
+    }
+
+    void multiply(std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < size_; ++i) {
+            carry += std::uint64_t{limbs_[i]} * factor;
+            limbs_[i] = static_cast<std::uint32_t>(carry);
+            carry >>= kLimbBits;
+        }
+        if (carry != 0) push(static_cast<std::uint32_t>(carry));
+    }
+
+    // Divides, dropping the remainder.
+    void divide(std::uint32_t divisor) {
+        std::uint64_t remainder = 0;
+        for (std::size_t i = size_; i-- > 0;) {
+            remainder = remainder << kLimbBits | limbs_[i];
+            limbs_[i] = static_cast<std::uint32_t>(remainder / divisor);
+            remainder %= divisor;
+        }
+        trim();
+    }
+
+    void shiftLeft(unsigned bits) {
+        const unsigned part = bits % kLimbBits;
+        if (part != 0) {
+            const std::uint32_t top = limbs_[size_ - 1] >> (kLimbBits - part);
+            for (std::size_t i = size_ - 1; i > 0; --i) {
+                limbs_[i] = limbs_[i] << part | limbs_[i - 1] >> (kLimbBits - part);
+            }
+            limbs_[0] <<= part;
+            if (top != 0) push(top);
+        }
+        const std::size_t whole = bits / kLimbBits;
+        assert(size_ + whole <= kCapacity);
+        std::copy_backward(limbs_.begin(), limbs_.begin() + size_, limbs_.begin() + size_ + whole);
+        std::fill_n(limbs_.begin(), whole, 0);
+        size_ += whole;
+    }
+
+    // Shifts right, dropping the bits shifted out.
+    void shiftRight(unsigned bits) {
+        const std::size_t whole = bits / kLimbBits;
+        if (whole >= size_) {
+            *this = Natural(0);
+            return;
+        }
+        std::copy(limbs_.begin() + whole, limbs_.begin() + size_, limbs_.begin());
+        size_ -= whole;
+        const unsigned part = bits % kLimbBits;
+        if (part != 0) {
+            for (std::size_t i = 0; i + 1 < size_; ++i) {
+                limbs_[i] = limbs_[i] >> part | limbs_[i + 1] << (kLimbBits - part);
+            }
+            limbs_[size_ - 1] >>= part;
+        }
+        trim();
+    }
+
+    // The number, which the caller knows to be below 2^64.
+    std::uint64_t value() const {
+        assert(size_ <= 2);
+        return size_ == 2 ? std::uint64_t{limbs_[1]} << kLimbBits | limbs_[0] : limbs_[0];
+    }
+
+private:
+    static constexpr unsigned kLimbBits = 32;
+    static constexpr std::size_t kCapacity = (845 + kLimbBits - 1) / kLimbBits;
+
+    void push(std::uint32_t limb) {
+        assert(size_ < kCapacity);
+        limbs_[size_++] = limb;
+    }
+
+    void trim() {
+        while (size_ > 1 && limbs_[size_ - 1] == 0) --size_;
+    }
+
+    // The count first, so that writing past the limbs runs past the object.
+    std::size_t size_ = 1;
+    std::array<std::uint32_t, kCapacity> limbs_{};
 };
 
-NearestDigits nearestDigits(double magnitude, int count) {
-    std::array<char, kExactDigits + 16> buffer;
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::scientific, count - 1);
-    // d.ddd…e±x, or d e±x for a single digit
-    NearestDigits result{};
-    const char* text = buffer.data();
-    const char* e = std::find(text, static_cast<const char*>(written.ptr), 'e');
-    result.digits[0] = text[0];
-    if (count > 1) std::copy(text + 2, e, result.digits.begin() + 1);
-    std::from_chars(e + 1 + (e[1] == '+'), written.ptr, result.exponent);
-    return result;
+// floor(significand · 2^power · 10^scale), which the caller knows to be below
+// 2^64. 10^scale is 5^scale · 2^scale: the fives multiply or divide, the twos
+// join the shift. Taking the floor of a floor on the way changes nothing.
+std::uint64_t scaledFloor(std::uint64_t significand, int power, int scale) {
+    // The whole steps by a constant, which the compiler turns into a
+    // multiplication where it divides.
+    constexpr std::uint32_t kStep = kPowersOfFive[kLargestFivePower];
+    Natural number(significand);
+    int fives = std::max(scale, 0);
+    for (; fives >= kLargestFivePower; fives -= kLargestFivePower) number.multiply(kStep);
+    if (fives > 0) number.multiply(kPowersOfFive[static_cast<std::size_t>(fives)]);
+    const int shift = power + scale;
+    if (shift >= 0) {
+        number.shiftLeft(static_cast<unsigned>(shift));
+    } else {
+        number.shiftRight(static_cast<unsigned>(-shift));
+    }
+    fives = std::max(-scale, 0);
+    for (; fives >= kLargestFivePower; fives -= kLargestFivePower) number.divide(kStep);
+    if (fives > 0) number.divide(kPowersOfFive[static_cast<std::size_t>(fives)]);
+    return number.value();
+}
+
+// floor(log10(2^power)) for |power| up to 2620: 315653 / 2^20 lies close
+// enough to log10(2) that the product never steps over an integer there.
+int floorLog10OfPowerOfTwo(int power) {
+    const std::int64_t product = std::int64_t{power} * 315653;
+    constexpr std::int64_t kScale = std::int64_t{1} << 20;
+    return static_cast<int>(product >= 0 ? product / kScale : -((-product + kScale - 1) / kScale));
+}
+
+// The last `count` decimal digits of `value`, leading zeros included.
+void writeDigits(std::uint64_t value, char* digits, std::size_t count) {
+    for (std::size_t i = count; i-- > 0; value /= 10) digits[i] = static_cast<char>('0' + value % 10);
 }
 
 // The exact value rounded half away from zero to 17 significant digits.
-// Only the first 18 exact digits decide it, and those rarely need the full
-// expansion:
-// - The nearest 18-digit decimal gives the same result unless its last digit
-//   is 5: a boundary of the 17-digit rounding lying strictly between the value
-//   and its nearest 18-digit neighbour would be nearer still, and every such
-//   boundary is an 18-digit decimal ending in 5.
-// - The nearest 26-digit decimal has the exact first 18 digits unless its
-//   digits 19 to 26 are all zero: only a carry out of exact nines reaches
-//   digit 18, and it leaves those zeros behind.
-// - Otherwise, all the digits.
-// Whole numbers below 2^53 take a shorter way still.
+// Half away from zero rounds up exactly when the 18th exact digit is 5 or
+// more, whatever follows it, so the first 18 digits of the exact value,
+// truncated, decide it: the floor of the value scaled to 18 digits.
 std::string roundedToSeventeen(double magnitude, int& exponent) {
     // Whole numbers below 2^53, such as most times of day, have at most 16
     // digits and are exact as integers.
     if (magnitude < 0x1p53 && std::trunc(magnitude) == magnitude) {
-        std::array<char, 20> buffer;
-        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                           static_cast<std::uint64_t>(magnitude));
-        std::string digits(buffer.data(), written.ptr);
-        exponent = static_cast<int>(digits.size()) - 1;
-        digits.resize(17, '0');
+        const auto whole = static_cast<std::uint64_t>(magnitude);
+        std::size_t count = 1;
+        for (std::uint64_t rest = whole; rest >= 10; rest /= 10) ++count;
+        std::string digits(17, '0');
+        writeDigits(whole, digits.data(), count);
+        exponent = static_cast<int>(count) - 1;
         return digits;
     }
-    NearestDigits near = nearestDigits(magnitude, 18);
-    if (near.digits[17] == '5') {
-        near = nearestDigits(magnitude, 26);
-        const auto tail = near.digits.begin() + 18;
-        if (std::all_of(tail, tail + 8, [](char c) { return c == '0'; })) {
-            near = nearestDigits(magnitude, kExactDigits);
-        }
+
+    // magnitude = significand · 2^power, with 2^52 ≤ significand < 2^53
+    // (subnormals shifted up to that).
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 52;
+    const auto biasedExponent = static_cast<int>(bits >> 52);
+    std::uint64_t significand = bits & (kHiddenBit - 1);
+    int power = -1074;
+    if (biasedExponent != 0) {
+        significand |= kHiddenBit;
+        power = biasedExponent - 1075;
     }
-    std::string digits(near.digits.data(), 18);
-    exponent = near.exponent;
+    while (significand < kHiddenBit) {
+        significand <<= 1;
+        --power;
+    }
+
+    // 10^first ≤ 2^(power+52) ≤ magnitude < 2^(power+53) < 10^(first+2): the
+    // value scaled by 10^(17-first) has 18 or 19 digits before the point.
+    int first = floorLog10OfPowerOfTwo(power + 52);
+    std::uint64_t leading = scaledFloor(significand, power, 17 - first);
+    constexpr std::uint64_t kEighteenDigits = 1'000'000'000'000'000'000;
+    if (leading >= kEighteenDigits) {
+        leading /= 10;
+        ++first;
+    }
+    std::string digits(18, '0');
+    writeDigits(leading, digits.data(), digits.size());
+    exponent = first;
     roundDigits(digits, 17, exponent);
     return digits;
 }

@@ -9,7 +9,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/web-lib.sh"
 
-ensure_web_build_tools
-ensure_packages chromium fonts-wqy-microhei
-build_web --target web_page web_floor_page >/dev/null
+ensure_chromium
+build_web --target web_page web_floor_page web_test_packages >/dev/null
 node "$ROOT/bench/web/measure.mjs" "$WEB_PAGE" "$WEB_BUILD/web/TorvaneFloor.html" "$@"

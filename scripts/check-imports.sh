@@ -12,6 +12,7 @@
 # Exits 1 naming every import that is not on the list.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/windows-lib.sh"
 # One byte order for sort and comm.
 export LC_ALL=C
 
@@ -32,18 +33,14 @@ fi
     exit 2
 }
 
-# The mingw-w64 triplet of a PE file's machine, from its file header.
-pe_triplet() {
+# The architecture of a PE file, from its file header's machine field.
+pe_arch() {
     local exe=$1 offset machine
     [ "$(head -c 2 "$exe")" = MZ ] || return 1
     offset=$(od -An -tu4 -j60 -N4 "$exe" | tr -d ' ')
     [ "$(od -An -c -j"$offset" -N4 "$exe" | tr -d ' ')" = 'PE\0\0' ] || return 1
     machine=$(od -An -tx2 -j$((offset + 4)) -N2 "$exe" | tr -d ' ')
-    case $machine in
-    014c) echo i686-w64-mingw32 ;;
-    8664) echo x86_64-w64-mingw32 ;;
-    *) return 1 ;;
-    esac
+    windows_arch_of_machine "$machine"
 }
 
 # One DLL!function line per import (DLL in lower case), from objdump -p.
@@ -66,15 +63,13 @@ sed 's/\r$//; s/[[:space:]]*$//; /^[[:space:]]*\(#\|$\)/d' "$allowed" |
 
 failed=0
 for exe in "$@"; do
-    triplet=$(pe_triplet "$exe") || {
+    arch=$(pe_arch "$exe") || {
         echo "check-imports: $exe is not an x86 or x64 Windows executable" >&2
         failed=1
         continue
     }
-    case $triplet in
-    i686-*) ensure_packages binutils-mingw-w64-i686 ;;
-    x86_64-*) ensure_packages binutils-mingw-w64-x86-64 ;;
-    esac
+    triplet=$(windows_arch_triplet "$arch")
+    ensure_packages "$(windows_arch_binutils "$arch")"
     imports=$(imports_of "$triplet" "$exe" | sort -u)
     if [ -z "$imports" ]; then
         echo "check-imports: no import table read from $exe" >&2

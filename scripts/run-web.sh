@@ -13,7 +13,8 @@ build_web --target web_page >/dev/null
 echo "The page: $WEB_PAGE"
 
 if [ -z "${DISPLAY:-}" ]; then
-    ensure_packages chromium fonts-wqy-microhei
+    ensure_chromium
+    build_web --target web_test_packages >/dev/null
     picture=$WEB_BUILD/run-screenshot.png
     node "$ROOT/tests/web/tools/screenshot.mjs" "$picture" --width 1280
     echo "No display: a picture of it is in $picture"
@@ -23,7 +24,7 @@ fi
 if command -v xdg-open >/dev/null; then
     exec xdg-open "$WEB_PAGE"
 fi
-ensure_packages chromium fonts-wqy-microhei
+ensure_chromium
 profile=$WEB_BUILD/run-chromium
 mkdir -p "$profile"
 options=(--user-data-dir="$profile" --no-first-run)

@@ -7,9 +7,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/web-lib.sh"
 
-ensure_web_build_tools
-ensure_packages chromium fonts-wqy-microhei
-build_web --target web_page >/dev/null
+ensure_chromium
+build_web --target web_page web_test_packages >/dev/null
 
 shoot() { node "$ROOT/tests/web/tools/screenshot.mjs" "$@"; }
 shoot "$ROOT/docs/web-1280.png" --width 1280

@@ -2,9 +2,10 @@
 # Runs every test of the project: the core natively (with the exact number
 # text oracle), the core again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, its fuzz targets for FUZZ_SECONDS (30) each,
-# the web page in Chromium, Firefox and WebKit, the Windows program
-# cross-built with mingw-w64 for x64 and for x86 under Wine, and a second
-# build of it elsewhere compared byte for byte. Installs what is missing
+# the web page in Chromium, Firefox and WebKit (with Debian 12's own Node
+# too), the Windows program cross-built with mingw-w64 for x64 and for x86
+# under Wine, a second build of the program and the page elsewhere compared
+# byte for byte, and the release's downloads. Installs what is missing
 # first.
 #
 # Each phase stops at its first failing step (configure, build or tests) and
@@ -37,7 +38,7 @@ run_suite() {
     # ||: there errexit stays in force inside its functions, so a failed
     # configure or build ends the phase instead of letting CTest run a stale
     # tree.
-    local status
+    local status start=$SECONDS
     set +e
     (
         set -e
@@ -47,14 +48,15 @@ run_suite() {
     set -e
     if [ $status -eq 0 ]; then
         passed=$((passed + 1))
+        echo "== $title: passed in $((SECONDS - start)) s"
     elif [ $status -eq 77 ] && [ -s "$TORVANE_SKIP_NOTE" ]; then
         skipped=$((skipped + 1))
         skipped_notes+=("$title: $(head -n 1 "$TORVANE_SKIP_NOTE")")
-        echo "== $title: SKIPPED"
+        echo "== $title: SKIPPED after $((SECONDS - start)) s"
     else
         failed=$((failed + 1))
         failed_titles+=("$title")
-        echo "== $title: FAILED (exit status $status)"
+        echo "== $title: FAILED (exit status $status) after $((SECONDS - start)) s"
     fi
 }
 
@@ -85,7 +87,8 @@ run_suite "core, libFuzzer targets" script_phase fuzz.sh "${FUZZ_SECONDS:-30}"
 run_suite "web page in Chromium, Firefox and WebKit" script_phase test-web.sh
 run_suite "Windows program under Wine, x64" script_phase test-windows.sh x64
 run_suite "Windows program under Wine, x86" script_phase test-windows.sh x86
-run_suite "Windows program, reproducible builds" script_phase check-reproducible.sh
+run_suite "reproducible builds of the program and the page" script_phase check-reproducible.sh
+run_suite "release downloads" script_phase check-release.sh
 
 echo
 if [ $failed -gt 0 ]; then
@@ -96,5 +99,5 @@ if [ $skipped -gt 0 ]; then
     echo "skipped phases:"
     printf '  %s\n' "${skipped_notes[@]}"
 fi
-echo "suites: $passed passed, $failed failed, $skipped skipped"
+echo "suites: $passed passed, $failed failed, $skipped skipped, in $((SECONDS / 60)) min $((SECONDS % 60)) s"
 [ $failed -eq 0 ]

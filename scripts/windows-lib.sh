@@ -2,35 +2,52 @@
 # (i686) and x64 (x86_64), and running it under Wine; sourced after lib.sh.
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
-WINDOWS_ARCHS=(x86 x64)
+# The architectures, one line each: its name, mingw-w64's triplet (the
+# prefix of its tools: objdump, windres, ...), the machine field of its PE
+# file header, its build folder, and the Debian packages of its cross
+# compiler and of its binutils (objdump alone needs only these).
+windows_arch_table=(
+    "x86 i686-w64-mingw32 014c windows-x86 g++-mingw-w64-i686-posix binutils-mingw-w64-i686"
+    "x64 x86_64-w64-mingw32 8664 windows g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64"
+)
+WINDOWS_ARCHS=()
+for _line in "${windows_arch_table[@]}"; do WINDOWS_ARCHS+=("${_line%% *}"); done
+unset _line
 
-# What Wine needs on a fresh Debian 12 to run the x64 program and its tests.
-wine_packages=(cmake ninja-build python3 googletest
-    wine wine64 xvfb xauth imagemagick locales fonts-wqy-microhei
-    libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 libxext6 libfreetype6)
-
-# The cross compiler and binutils of each architecture.
-windows_arch_packages() {
-    case $1 in
-    x64) echo g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ;;
-    x86) echo g++-mingw-w64-i686-posix binutils-mingw-w64-i686 ;;
-    *)
-        echo "unknown Windows architecture: $1 (x86 or x64)" >&2
-        return 2
-        ;;
-    esac
+# The line of the table whose field N (0 the name, 2 the PE machine) is
+# VALUE: windows_arch_line N VALUE. Fails when no line has it.
+windows_arch_line() {
+    local line fields
+    for line in "${windows_arch_table[@]}"; do
+        read -r -a fields <<<"$line"
+        if [ "${fields[$1]}" = "$2" ]; then
+            echo "$line"
+            return 0
+        fi
+    done
+    return 1
 }
 
-# mingw-w64's prefix of each architecture's tools (objdump, windres, ...).
-windows_arch_triplet() {
-    case $1 in
-    x64) echo x86_64-w64-mingw32 ;;
-    x86) echo i686-w64-mingw32 ;;
-    *)
-        echo "unknown Windows architecture: $1 (x86 or x64)" >&2
+# The fields of ARCH's line from the Nth on (1 is the triplet):
+# windows_arch_fields ARCH N [COUNT]. Fails for an unknown architecture.
+windows_arch_fields() {
+    local line fields
+    line=$(windows_arch_line 0 "$1") || {
+        echo "unknown Windows architecture: $1 (${WINDOWS_ARCHS[*]})" >&2
         return 2
-        ;;
-    esac
+    }
+    read -r -a fields <<<"$line"
+    echo "${fields[@]:$2:${3:-${#fields[@]}}}"
+}
+windows_arch_triplet() { windows_arch_fields "$1" 1 1; }
+windows_arch_packages() { windows_arch_fields "$1" 4; }
+windows_arch_binutils() { windows_arch_fields "$1" 5 1; }
+
+# The architecture whose PE machine field is MACHINE (4 hex digits).
+windows_arch_of_machine() {
+    local line
+    line=$(windows_arch_line 2 "$1") || return 1
+    echo "${line%% *}"
 }
 
 # What building ARCH... needs: the cross compilers, CMake and Ninja.
@@ -111,14 +128,9 @@ windows_builds_dir() {
 
 # The build tree of one architecture of this checkout.
 windows_arch_build_dir() {
-    case $1 in
-    x64) echo "$(windows_builds_dir)/windows" ;;
-    x86) echo "$(windows_builds_dir)/windows-x86" ;;
-    *)
-        echo "unknown Windows architecture: $1 (x86 or x64)" >&2
-        return 2
-        ;;
-    esac
+    local folder
+    folder=$(windows_arch_fields "$1" 3 1) || return 2
+    echo "$(windows_builds_dir)/$folder"
 }
 
 # Configures (once) and builds a Release tree of one architecture from a

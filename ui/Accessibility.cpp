@@ -11,7 +11,9 @@
 
 #include "AccessibleNames.h"
 #include "CaptionedBoxes.h"
+#include "SleepFieldBoxes.h"
 #include "SystemFunctions.h"
+#include "TextEncoding.h"
 #include "Win32Controls.h"
 #include "WindowMessages.h"
 
@@ -236,6 +238,10 @@ void giveAccessibleName(HWND control, std::wstring name, LONG role) {
 void nameControlsForScreenReaders(const ControlLookup& control) {
     for (const BoxCaption& box : kBoxCaptions) {
         giveAccessibleName(control(box.box), std::wstring(rowOf(box.caption).text), roleOf(rowOf(box.box).kind));
+    }
+    for (const SleepFieldBox& field : kSleepFieldBoxes) {
+        giveAccessibleName(control(field.edit), platform::utf8ToWide(sleepField(field.role).accessibleName),
+                           roleOf(rowOf(field.edit).kind));
     }
     for (const AccessibleName& named : kAccessibleNames) {
         giveAccessibleName(control(named.id), std::wstring(named.name), roleOf(rowOf(named.id).kind));

@@ -16,17 +16,14 @@ namespace torvane::ui {
 // The check boxes are called by their captions (CaptionedBoxes.h).
 
 // Controls whose meaning shows only in the layout: the sleep fields around
-// "到", the arrow buttons, the list inside its group.
+// "到" (named in the core's table, SleepFields.h), the arrow buttons, the
+// list inside its group.
 struct AccessibleName {
     ControlId id;
     std::wstring_view name;
 };
 
-inline constexpr std::array<AccessibleName, 7> kAccessibleNames{{
-    {ControlId::SleepBeginHours, L"睡眠开始（小时）"},
-    {ControlId::SleepBeginMinutes, L"睡眠开始（分钟）"},
-    {ControlId::SleepEndHours, L"睡眠结束（小时）"},
-    {ControlId::SleepEndMinutes, L"睡眠结束（分钟）"},
+inline constexpr std::array<AccessibleName, 3> kAccessibleNames{{
     {ControlId::MoveUpButton, L"上移"},
     {ControlId::MoveDownButton, L"下移"},
     {ControlId::SwitchList, L"开关顺序"},

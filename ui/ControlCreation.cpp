@@ -6,7 +6,7 @@
 
 #include "LabelControl.h"
 #include "Layout.h"
-#include "SleepFields.h"
+#include "SleepFieldBoxes.h"
 
 namespace torvane::ui {
 namespace {
@@ -74,7 +74,7 @@ HWND createControl(const ControlRow& row, HWND parent, HINSTANCE instance, HFONT
 }
 
 HWND createUpDown(const ControlRow& edit, HWND parent, HINSTANCE instance, int dpi) {
-    const std::optional<SleepFieldRange> range = sleepFieldRange(edit.id);
+    const std::optional<SleepFieldRole> field = sleepFieldOf(edit.id);
     DWORD style = kEveryControl;
     if (edit.initialState == InitialState::Disabled) {
         style |= WS_DISABLED;
@@ -90,13 +90,13 @@ HWND createUpDown(const ControlRow& edit, HWND parent, HINSTANCE instance, int d
     // Some up-down implementations pick their own width when created; the
     // button keeps its place and size whatever it chose.
     SetWindowPos(upDown, HWND_TOP, place.left, place.top, width, height, SWP_NOACTIVATE);
-    if (range) {
-        SendMessageW(upDown, UDM_SETRANGE32, static_cast<WPARAM>(range->minimum),
-                     static_cast<LPARAM>(range->maximum));
+    if (field) {
+        const SleepField& range = sleepField(*field);
+        SendMessageW(upDown, UDM_SETRANGE32, static_cast<WPARAM>(range.minimum), static_cast<LPARAM>(range.maximum));
         // Its own position stays in the middle, so that neither arrow ever
         // stands at an end of the range and both always send a step; the
         // edit box's text decides the value.
-        SendMessageW(upDown, UDM_SETPOS32, 0, (range->minimum + range->maximum) / 2);
+        SendMessageW(upDown, UDM_SETPOS32, 0, (range.minimum + range.maximum) / 2);
     }
     return upDown;
 }

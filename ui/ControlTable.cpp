@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "LabelControl.h"
+#include "SleepFieldBoxes.h"
 
 namespace torvane::ui {
 namespace {
@@ -36,10 +37,11 @@ constexpr std::array<ControlRow, kControlCount> kTable{{
     {Id::LockScreen3GTo2GBox, "选择框_自动切换", K::CheckBox, {}, 149, 132, 16, 16, kCheckBoxText, S::Unchecked, true, 0},
     {Id::LockScreen3GTo2GLabel, "标签8", K::Label, {}, 167, 133, 73, 13, L"锁屏3G切换2G", S::Plain, false, kCaption},
     {Id::SleepToLabel, "标签6", K::Label, {}, 225, 209, 11, 24, L"到", S::Plain, false, 0},
-    {Id::SleepEndMinutes, "编辑框4", K::EditBox, {}, 276, 209, 16, 24, L"0", S::Disabled, true, 0},
-    {Id::SleepEndHours, "编辑框3", K::EditBox, {}, 242, 209, 16, 24, L"6", S::Disabled, true, 0},
-    {Id::SleepBeginMinutes, "编辑框2", K::EditBox, {}, 183, 209, 16, 24, L"0", S::Disabled, true, 0},
-    {Id::SleepBeginHours, "编辑框1", K::EditBox, {}, 149, 209, 16, 24, L"0", S::Disabled, true, 0},
+    // The sleep fields start with the core's texts.
+    {Id::SleepEndMinutes, "编辑框4", K::EditBox, {}, 276, 209, 16, 24, startingTextOf(SleepFieldRole::EndMinutes), S::Disabled, true, 0},
+    {Id::SleepEndHours, "编辑框3", K::EditBox, {}, 242, 209, 16, 24, startingTextOf(SleepFieldRole::EndHours), S::Disabled, true, 0},
+    {Id::SleepBeginMinutes, "编辑框2", K::EditBox, {}, 183, 209, 16, 24, startingTextOf(SleepFieldRole::BeginMinutes), S::Disabled, true, 0},
+    {Id::SleepBeginHours, "编辑框1", K::EditBox, {}, 149, 209, 16, 24, startingTextOf(SleepFieldRole::BeginHours), S::Disabled, true, 0},
     {Id::TimedSleepLabel, "标签5", K::Label, {}, 167, 185, 56, 13, L"定时睡眠", S::Plain, false, kCaption},
     {Id::TimedSleepBox, "选择框_自动睡眠", K::CheckBox, {}, 149, 184, 16, 16, kCheckBoxText, S::Unchecked, true, 0},
     {Id::CreditLabel, "标签1", K::Label, {}, 158, 333, 138, 24, kCredit, S::Plain, false, kPressable},

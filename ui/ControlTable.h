@@ -80,9 +80,10 @@ using ControlLookup = std::function<HWND(ControlId)>;
 constexpr std::size_t indexOf(ControlId id) { return static_cast<std::size_t>(id); }
 const ControlRow& rowOf(ControlId id);
 
-// Where Tab leads, from the first stop to the last: the focus keys ascending,
-// equal keys in reverse table order. The sleep fields are skipped while
-// disabled.
+// Where Tab leads, from the first stop to the last: the stops in reverse
+// table order (the lower row in the table first), except the two move
+// buttons, which come last, up before down. The sleep fields are skipped
+// while disabled.
 inline constexpr std::array<ControlId, 14> kFocusOrder{
     ControlId::ShowTaskBarBox,    ControlId::GenerateButton,     ControlId::TimedSleepBox,
     ControlId::SleepBeginHours,   ControlId::SleepBeginMinutes,  ControlId::SleepEndHours,

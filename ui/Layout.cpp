@@ -1,7 +1,8 @@
 #include "Layout.h"
 
 #include "Dpi.h"
-#include "SleepFields.h"
+#include "SleepFieldBoxes.h"
+#include "WindowPlacement.h"
 
 namespace torvane::ui {
 
@@ -31,10 +32,8 @@ RECT centredWindowRect(int dpi) {
     const RECT outer = platform::windowRectForClient({0, 0, client.cx, client.cy}, kMainWindowStyle, 0, dpi);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
-    // The whole primary screen, not its work area.
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    return {left, top, left + width, top + height};
+    const POINT corner = platform::centredOnScreen({width, height});
+    return {corner.x, corner.y, corner.x + width, corner.y + height};
 }
 
 }  // namespace torvane::ui

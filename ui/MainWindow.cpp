@@ -3,19 +3,22 @@
 #include <commctrl.h>
 
 #include <string>
+#include <utility>
 
 #include "Accessibility.h"
 #include "CaptionedBoxes.h"
 #include "ControlCreation.h"
 #include "Documents.h"
 #include "Dpi.h"
+#include "DpiResources.h"
 #include "GroupBoxes.h"
 #include "LabelControl.h"
 #include "Layout.h"
 #include "ShellOpen.h"
-#include "SleepFields.h"
+#include "SleepFieldBoxes.h"
 #include "Win32Controls.h"
 #include "WindowMessages.h"
+#include "WindowPlacement.h"
 #include "WindowSettings.h"
 
 namespace torvane::ui {
@@ -140,10 +143,10 @@ bool MainWindow::onCreate() {
     if (otherDpi) {
         setWindowRect(window_, centredWindowRect(dpi_));
     }
-    if (fitClientArea() || otherDpi) {
-        centreOnScreen();
+    if (platform::fitClientArea(window_, clientSize(dpi_)) || otherDpi) {
+        platform::centreOnScreen(window_);
     }
-    makeFont();
+    font_ = platform::GuiFont::atDpi(dpi_);
     if (!createControls()) {
         return false;
     }
@@ -185,7 +188,7 @@ bool MainWindow::createControls() {
                 return false;
             }
         }
-        controls_[index] = createControl(*row, parent, instance_, font_, dpi_);
+        controls_[index] = createControl(*row, parent, instance_, font_.get(), dpi_);
         if (controls_[index] == nullptr) {
             return false;
         }
@@ -199,29 +202,10 @@ bool MainWindow::createControls() {
 
 // ---- Layout at a DPI ---------------------------------------------------
 
-// The default GUI font at the window's DPI: the stock object itself where
-// it was made for that DPI, else a copy of its LOGFONT scaled.
-void MainWindow::makeFont() {
-    const auto stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    const int system = platform::systemDpi();
-    if (dpi_ == system) {
-        font_ = stock;
-        ownedFont_.reset();
-        return;
-    }
-    LOGFONTW description{};
-    GetObjectW(stock, sizeof(description), &description);
-    description.lfHeight = MulDiv(description.lfHeight, dpi_, system);
-    description.lfWidth = MulDiv(description.lfWidth, dpi_, system);
-    platform::UniqueGdiObject scaledFont(CreateFontIndirectW(&description));
-    font_ = scaledFont ? static_cast<HFONT>(scaledFont.get()) : stock;
-    ownedFont_ = std::move(scaledFont);
-}
-
 void MainWindow::placeControls() const {
     for (const ControlRow& row : controlTable()) {
         setWindowRect(control(row.id), controlRect(row, dpi_));
-        SendMessageW(control(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+        SendMessageW(control(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
         if (row.kind == ControlKind::EditBox) {
             setWindowRect(upDownOf(row.id), upDownRect(row, dpi_));
         }
@@ -229,53 +213,9 @@ void MainWindow::placeControls() const {
     switchList_->scaleColumn(dpi_);
 }
 
-// Makes the client area exactly the layout's at the window's DPI, keeping
-// the top-left corner. Where Windows scales the frame with the DPI (10 1703
-// and later, and 1607 after scaleFrameWithDpi) this changes nothing; where it
-// does not (8.1, 10 1507 and 1511), the frame keeps the size of another
-// scale, and neither the rectangle Windows suggests nor one worked out from
-// the system's frame would leave the client area its size.
-bool MainWindow::fitClientArea() const {
-    const SIZE wanted = clientSize(dpi_);
-    RECT client{};
-    GetClientRect(window_, &client);
-    const int wider = wanted.cx - client.right;
-    const int taller = wanted.cy - client.bottom;
-    if (wider == 0 && taller == 0) {
-        return false;
-    }
-    RECT outer{};
-    GetWindowRect(window_, &outer);
-    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left + wider, outer.bottom - outer.top + taller,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return true;
-}
-
-// Centred on the whole primary screen, not its work area.
-void MainWindow::centreOnScreen() const {
-    RECT outer{};
-    GetWindowRect(window_, &outer);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    SetWindowPos(window_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 // The icon's images at the sizes this DPI asks for; the window holds on to
 // the ones it had until the new ones are set.
-void MainWindow::loadIcons() {
-    const auto load = [this](int width, int height) {
-        return platform::UniqueIcon(
-            static_cast<HICON>(LoadImageW(instance_, L"DEFAULT_ICON", IMAGE_ICON, width, height, 0)));
-    };
-    platform::UniqueIcon large = load(platform::systemMetric(SM_CXICON, dpi_), platform::systemMetric(SM_CYICON, dpi_));
-    platform::UniqueIcon small =
-        load(platform::systemMetric(SM_CXSMICON, dpi_), platform::systemMetric(SM_CYSMICON, dpi_));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large.get()));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
-    largeIcon_ = std::move(large);
-    smallIcon_ = std::move(small);
-}
+void MainWindow::loadIcons() { icons_ = platform::setWindowIcons(window_, instance_, L"DEFAULT_ICON", dpi_); }
 
 // The window moved to a monitor of another scale: everything is laid out
 // anew for it, at the top-left corner Windows suggests.
@@ -283,12 +223,11 @@ void MainWindow::onDpiChanged(int dpi, const RECT& suggested) {
     dpi_ = dpi;
     // The controls keep using the old font until placeControls hands them
     // the new one; it is deleted only after that.
-    const platform::UniqueGdiObject previousFont = std::move(ownedFont_);
-    makeFont();
+    const platform::GuiFont previousFont = std::exchange(font_, platform::GuiFont::atDpi(dpi_));
     placeControls();
     loadIcons();
     setWindowRect(window_, suggested);
-    fitClientArea();
+    platform::fitClientArea(window_, clientSize(dpi_));
 }
 
 // ---- Colours -----------------------------------------------------------
@@ -327,7 +266,10 @@ void MainWindow::onCommand(ControlId id, WORD code) {
         return;
     }
     switch (id) {
-    case ControlId::TimedSleepBox: onSleepBoxClicked(); break;
+    case ControlId::TimedSleepBox:
+        followSleepBox([this](ControlId other) { return control(other); },
+                       [this](ControlId edit) { return upDownOf(edit); });
+        break;
     case ControlId::MoveUpButton: onMoveClicked(true); break;
     case ControlId::MoveDownButton: onMoveClicked(false); break;
     case ControlId::GenerateButton: generate(); break;
@@ -340,30 +282,14 @@ bool MainWindow::onNotify(const NMHDR& header) {
         return false;
     }
     const std::optional<ControlId> edit = editOfUpDownCommand(static_cast<int>(header.idFrom));
-    const std::optional<SleepFieldRange> range = edit ? sleepFieldRange(*edit) : std::nullopt;
-    if (!range) {
+    const std::optional<SleepFieldRole> field = edit ? sleepFieldOf(*edit) : std::nullopt;
+    if (!field) {
         return false;
     }
     const auto& step = reinterpret_cast<const NMUPDOWN&>(header);
-    stepSleepField(control(*edit), *range, step.iDelta > 0);
+    stepSleepField(control(*edit), sleepField(*field), step.iDelta > 0);
     // Nonzero: the up-down keeps its own position, which plays no part.
     return true;
-}
-
-void MainWindow::onSleepBoxClicked() const {
-    // Reads the box once per step; only one of the two takes effect.
-    if (platform::isChecked(control(ControlId::TimedSleepBox))) {
-        for (const ControlId edit : kSleepFieldSwitchOrder) {
-            EnableWindow(control(edit), TRUE);
-            EnableWindow(upDownOf(edit), TRUE);
-        }
-    }
-    if (!platform::isChecked(control(ControlId::TimedSleepBox))) {
-        for (const ControlId edit : kSleepFieldSwitchOrder) {
-            EnableWindow(control(edit), FALSE);
-            EnableWindow(upDownOf(edit), FALSE);
-        }
-    }
 }
 
 void MainWindow::onMoveClicked(bool up) {

@@ -7,6 +7,7 @@
 
 #include "ComApartment.h"
 #include "ControlTable.h"
+#include "DpiResources.h"
 #include "KeyboardNavigation.h"
 #include "ListViewSwitchList.h"
 #include "OutputWriter.h"
@@ -35,7 +36,7 @@ public:
     HWND upDownOf(ControlId edit) const { return upDowns_[indexOf(edit)]; }
     // The DPI the window is laid out for, and the font its controls use.
     int dpi() const { return dpi_; }
-    HFONT font() const { return font_; }
+    HFONT font() const { return font_.get(); }
 
     // The window's own keyboard handling, ahead of dispatch (DialogKeyboard).
     // True when the message was used and must not be dispatched.
@@ -51,10 +52,7 @@ private:
     void fillSwitchList();
 
     // Layout at a DPI.
-    void makeFont();
     void placeControls() const;
-    bool fitClientArea() const;  // true when it had to resize
-    void centreOnScreen() const;
     void loadIcons();
     void onDpiChanged(int dpi, const RECT& suggested);
 
@@ -65,7 +63,6 @@ private:
     // Commands.
     void onCommand(ControlId id, WORD code);
     bool onNotify(const NMHDR& header);
-    void onSleepBoxClicked() const;
     void onMoveClicked(bool up);
     void generate();
     void openAuthorsPage();
@@ -75,14 +72,12 @@ private:
     HINSTANCE instance_ = nullptr;
     HWND window_ = nullptr;
     int dpi_ = 96;
-    HFONT font_ = nullptr;                // the stock font, or ownedFont_
-    platform::UniqueGdiObject ownedFont_;  // made for a DPI the stock font is not for
+    platform::GuiFont font_;
     std::array<HWND, kControlCount> controls_{};
     std::array<HWND, kControlCount> upDowns_{};
     std::optional<ListViewSwitchList> switchList_;
     std::optional<DialogKeyboard> keyboard_;
-    platform::UniqueIcon largeIcon_;
-    platform::UniqueIcon smallIcon_;
+    platform::WindowIcons icons_;
     // Entered on first need (a screen reader, the credit link), left after
     // the window has gone.
     std::optional<platform::ComApartment> com_;

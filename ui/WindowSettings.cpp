@@ -4,12 +4,13 @@
 
 #include "TextEncoding.h"
 #include "ListViewSwitchList.h"
+#include "SleepFieldBoxes.h"
 #include "Win32Controls.h"
 
 namespace torvane::ui {
 namespace {
 
-// Where each field of the settings comes from, in the order they are read.
+// Where each yes-or-no setting comes from, in the order they are read.
 struct OptionSource {
     ControlId box;
     bool GeneratorSettings::*field;
@@ -22,17 +23,6 @@ constexpr std::array<OptionSource, 6> kOptionSources{{
     {ControlId::LockScreen3GTo2GBox, &GeneratorSettings::lockScreen3GTo2G},
     {ControlId::TimedBackgroundCleanupBox, &GeneratorSettings::timedBackgroundCleanup},
     {ControlId::TimedSleepBox, &GeneratorSettings::timedSleep},
-}};
-
-struct TextSource {
-    ControlId edit;
-    Text GeneratorSettings::*field;
-};
-constexpr std::array<TextSource, 4> kTextSources{{
-    {ControlId::SleepBeginHours, &GeneratorSettings::sleepBeginHours},
-    {ControlId::SleepBeginMinutes, &GeneratorSettings::sleepBeginMinutes},
-    {ControlId::SleepEndHours, &GeneratorSettings::sleepEndHours},
-    {ControlId::SleepEndMinutes, &GeneratorSettings::sleepEndMinutes},
 }};
 
 }  // namespace
@@ -48,8 +38,8 @@ GeneratorSettings readSettings(const ControlLookup& control) {
     for (const OptionSource& source : kOptionSources) {
         settings.*source.field = platform::isChecked(control(source.box));
     }
-    for (const TextSource& source : kTextSources) {
-        settings.*source.field = platform::wideToGbk(platform::windowText(control(source.edit)));
+    for (const SleepFieldBox& field : kSleepFieldBoxes) {
+        sleepFieldText(settings, field.role) = platform::wideToGbk(platform::windowText(control(field.edit)));
     }
     return settings;
 }

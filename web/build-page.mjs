@@ -1,21 +1,26 @@
 // Builds the one-file page: the template with its style, its script bundled
 // with the zip writer, and the core's WebAssembly module inlined as base64,
 // under a Content-Security-Policy that allows exactly that style and that
-// script. The switch list's rows and the outcome texts are read from the
-// module itself. Same inputs, same bytes.
+// script. The switch list's rows, the outcome texts, the order of the
+// request's flags and the sleep fields are read from the module itself. A
+// comment at the top carries the licence of the page and of the zip writer
+// inside it. Same inputs, same bytes.
 //
-//   node build-page.mjs --core Torvane.wasm --version VERSION --out Torvane.html
-//                       [--script FILE] [--without-core]
+//   node build-page.mjs --core Torvane.wasm --version VERSION --packages DIR
+//                       --out Torvane.html [--script FILE] [--without-core]
 //
-// --script bundles another entry point instead of src/main.js (the
-// benchmark's floor page); --without-core leaves the module out.
+// DIR is where web/package.json's packages are installed (DIR/node_modules):
+// esbuild and the zip writer come from there. --script bundles another entry
+// point instead of src/main.js (the benchmark's floor page); --without-core
+// leaves the module out.
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
-import { buildSync } from 'esbuild';
+import { readCoreTables, startCore } from './src/core-module.js';
 
 const webDir = dirname(fileURLToPath(import.meta.url));
 
@@ -28,50 +33,30 @@ const { values: options } = parseArgs({
     options: {
         core: { type: 'string' },
         version: { type: 'string' },
+        packages: { type: 'string' },
         out: { type: 'string' },
         script: { type: 'string', default: join(webDir, 'src', 'main.js') },
         'without-core': { type: 'boolean', default: false },
     },
 });
-for (const name of ['core', 'version', 'out']) {
+for (const name of ['core', 'version', 'packages', 'out']) {
     if (!options[name]) fail(`--${name} is required`);
 }
 if (!/^\d+(\.\d+)*$/.test(options.version)) fail(`not a version: ${options.version}`);
+
+const packagesDir = resolve(options.packages);
+const packageRequire = createRequire(join(packagesDir, 'package.json'));
+const { buildSync } = packageRequire('esbuild');
 
 const escapeHtml = (text) =>
     text.replace(/[&<>"'\r\n]/g, (c) => `&#${c.charCodeAt(0)};`);
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
-// What the page shows of the core: the catalogue's labels, in catalogue
-// order, and the two outcome messages.
-async function readCore(bytes) {
-    const stub = () => 8;
-    const { instance } = await WebAssembly.instantiate(bytes, {
-        wasi_snapshot_preview1: { fd_close: stub, fd_seek: stub, fd_write: stub },
-    });
-    const core = instance.exports;
-    core._initialize();
-    const lengthAt = core.torvane_alloc(4);
-    const read = (at) => {
-        const length = new DataView(core.memory.buffer).getUint32(lengthAt, true);
-        return new Uint8Array(core.memory.buffer, at, length).slice();
-    };
-    const gbk = new TextDecoder('gbk', { fatal: true });
-    const utf8 = new TextDecoder('utf-8', { fatal: true });
-    const labels = [];
-    for (let index = 0; index < core.torvane_catalogue_size(); ++index) {
-        labels.push(gbk.decode(read(core.torvane_catalogue_label(index, lengthAt))));
-    }
-    const success = utf8.decode(read(core.torvane_outcome_message(1, lengthAt)));
-    const failure = utf8.decode(read(core.torvane_outcome_message(0, lengthAt)));
-    core.torvane_free(lengthAt);
-    return { labels, success, failure };
-}
-
 function bundle(entry) {
     const result = buildSync({
         entryPoints: [resolve(entry)],
         absWorkingDir: webDir,
+        nodePaths: [join(packagesDir, 'node_modules')],
         bundle: true,
         format: 'iife',
         target: 'es2017',
@@ -87,28 +72,45 @@ function bundle(entry) {
     return script;
 }
 
+// The licences the page carries, in a comment before everything else: the
+// page's own and that of the zip writer bundled into its script.
+function licenceComment() {
+    const text = (path) => readFileSync(path, 'utf8').replace(/\r\n/g, '\n').trim();
+    const zipWriter = join(packagesDir, 'node_modules', 'fflate');
+    const { version } = JSON.parse(readFileSync(join(zipWriter, 'package.json'), 'utf8'));
+    const comment = [
+        `Torvane ${options.version}`,
+        '',
+        text(join(webDir, '..', 'LICENSE')),
+        '',
+        `Its script carries fflate ${version} (https://github.com/101arrowz/fflate):`,
+        '',
+        text(join(zipWriter, 'LICENSE')),
+    ].join('\n');
+    if (/<!--|--!?>/.test(comment)) fail('a licence text would end the comment');
+    return `<!--\n${comment}\n-->`;
+}
+
 const coreBytes = readFileSync(options.core);
-const { labels, success, failure } = await readCore(coreBytes);
+const { labels, success, failure, flagNames, sleepFields } = readCoreTables(startCore(coreBytes));
 const style = readFileSync(join(webDir, 'page', 'style.css'), 'utf8');
 const script = bundle(options.script);
 const coreText = options['without-core'] ? '' : coreBytes.toString('base64');
 
-// The four sleep fields, each with its ▲/▼, as begin and end of the window:
-// id, starting text, and the name a screen reader gives it.
-const kSleepFields = [
-    [{ id: 'sleep-begin-hours', text: '0', name: '睡眠开始（小时）' },
-     { id: 'sleep-begin-minutes', text: '0', name: '睡眠开始（分钟）' }],
-    [{ id: 'sleep-end-hours', text: '6', name: '睡眠结束（小时）' },
-     { id: 'sleep-end-minutes', text: '0', name: '睡眠结束（分钟）' }],
-];
+// The four sleep fields, each with its ▲/▼: the first two the begin of the
+// sleep window, the last two its end. A field's id is its setting's name
+// spelled as ids are (sleepBeginHours: sleep-begin-hours); the script reads
+// its range from the field.
+if (sleepFields.length !== 4) fail(`the core has ${sleepFields.length} sleep fields, not 4`);
+const fieldId = (setting) => setting.replace(/[A-Z]/g, (capital) => `-${capital.toLowerCase()}`);
 
 const stepButton = (name, step, arrow, words) =>
-    `<button type="button" tabindex="-1" data-step="${step}" disabled aria-label="${name}${words}">${arrow}</button>`;
+    `<button type="button" tabindex="-1" data-step="${step}" disabled aria-label="${escapeHtml(name + words)}">${arrow}</button>`;
 const sleepTime = (fields) => [
     '      <span class="sleep-time">',
-    ...fields.flatMap(({ id, text, name }) => [
+    ...fields.flatMap(({ setting, text, name, minimum, maximum }) => [
         '        <span class="sleep-field">',
-        `          <input type="text" id="${id}" value="${text}" disabled inputmode="numeric" spellcheck="false" aria-label="${name}">`,
+        `          <input type="text" id="${fieldId(setting)}" value="${escapeHtml(text)}" disabled inputmode="numeric" spellcheck="false" aria-label="${escapeHtml(name)}" data-minimum="${minimum}" data-maximum="${maximum}">`,
         `          <span class="stepper">${stepButton(name, 'up', '▲', '加一')}${stepButton(name, 'down', '▼', '减一')}</span>`,
         '        </span>',
     ]),
@@ -129,14 +131,16 @@ const contentSecurityPolicy = [
 ].join('; ');
 
 const fills = {
+    licence: licenceComment(),
     'content-security-policy': contentSecurityPolicy,
     title: escapeHtml(`Torvane${options.version}byQuorvash`),
     style,
     'switch-options': switchOptions,
     'success-message': escapeHtml(success),
     'failure-message': escapeHtml(failure),
-    'sleep-begin': sleepTime(kSleepFields[0]),
-    'sleep-end': sleepTime(kSleepFields[1]),
+    'flag-order': escapeHtml(flagNames.join(' ')),
+    'sleep-begin': sleepTime(sleepFields.slice(0, 2)),
+    'sleep-end': sleepTime(sleepFields.slice(2)),
     'core-module': coreText,
     script,
 };

@@ -191,5 +191,31 @@ TEST(NumberToText, KeepsAsManySignificantDigitsAsAsked) {
     for (const Case& c : cases) EXPECT_EQ(numberToText(c.value, c.digits), c.text) << c.value << " " << c.digits;
 }
 
+TEST(NumberToText, SeventeenDigitsAreTheExactValueRoundedAtEveryScale) {
+    // All 17 digits show the first rounding: the 18th exact digit decides it,
+    // from the smallest subnormal (the value times 10^341) to the largest
+    // double (divided by 10^291).
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<double>::denorm_min(), "4.9406564584124654e-324"},
+        {0x0.fffffffffffffp-1022, "2.2250738585072009e-308"},  // the largest subnormal
+        {DBL_MIN, "2.2250738585072014e-308"},
+        {0.3, "0.29999999999999999"},
+        {0x1p-25, "2.9802322387695313e-008"},  // exactly 2.98023223876953125e-8: away from zero
+        {4294967296.5, "4294967296.5"},        // 2^32 + 1/2
+        {0x1.0000000000001p+53, "9007199254740994"},  // the first whole number from 2^53 on
+        {0x1.b69b4ba630f35p+56, "1.2345678901234568e+017"},
+        {1e16, "10000000000000000"},  // exact powers of ten: 10^18 once scaled
+        {1e22, "1e+022"},
+        {0x1p64, "1.8446744073709552e+019"},
+        {DBL_MAX, "1.7976931348623157e+308"},
+        {-DBL_MAX, "-1.7976931348623157e+308"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(numberToText(c.value, 17), c.text) << c.value;
+}
+
 }  // namespace
 }  // namespace torvane

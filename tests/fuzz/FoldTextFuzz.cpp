@@ -1,4 +1,4 @@
-// foldFullWidth and textToNumber on arbitrary bytes.
+// foldFullWidth, textToNumber and the sleep fields' rules on arbitrary bytes.
 //
 // Folding: walked in step with its input, every character either comes out
 // unchanged (a byte below 0x80, or both bytes of a pair) or as one printable
@@ -9,16 +9,23 @@
 // Reading: never not-a-number, and bit for bit what the C library's strtod
 // gives in the "C" locale for the same numeric prefix of the folded text, with
 // a d/D exponent letter read as e.
+//
+// Sleep fields: the leading integer is what strtoll reads in the "C" locale,
+// clamped to the int range, and the same whether the text comes as bytes or
+// as UTF-16 or wide units; a step always lands inside the field's range, on
+// the next or previous value where that lies inside.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <climits>
 #include <locale.h>
 #include <string>
 #include <string_view>
 
 #include "NumberText.h"
+#include "SleepFields.h"
 
 #include "FuzzCheck.h"
 
@@ -98,6 +105,39 @@ double strtodC(std::string text) {
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+void checkSleepFieldRules(std::string_view in) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    const std::string terminated(in);
+    const long long read = strtoll_l(terminated.c_str(), nullptr, 10, cLocale);
+    const int expected = static_cast<int>(read < INT_MIN ? INT_MIN : read > INT_MAX ? INT_MAX : read);
+    const int value = torvane::leadingInteger(in);
+    if (value != expected) {
+        fprintf(stderr, "leading integer %d, strtoll %lld\n", value, read);
+        fail("leadingInteger differs from strtoll");
+    }
+    std::u16string units;
+    std::wstring wide;
+    for (const char c : in) {
+        units.push_back(static_cast<unsigned char>(c));
+        wide.push_back(static_cast<unsigned char>(c));
+    }
+    check(torvane::leadingInteger(units) == value, "leadingInteger of UTF-16 units differs");
+    check(torvane::leadingInteger(wide) == value, "leadingInteger of wide units differs");
+
+    for (const torvane::SleepField& field : torvane::kSleepFields) {
+        for (const bool up : {true, false}) {
+            const int stepped = torvane::steppedValue(in, field, up);
+            check(stepped >= field.minimum && stepped <= field.maximum, "a step left the range");
+            const long long next = static_cast<long long>(value) + (up ? 1 : -1);
+            if (next >= field.minimum && next <= field.maximum) {
+                check(stepped == next, "a step inside the range missed the next value");
+            } else {
+                check(stepped == (up ? field.minimum : field.maximum), "a step out of the range did not wrap");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -105,6 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string folded = torvane::foldFullWidth(in);
     checkFolding(in, folded);
     check(torvane::foldFullWidth(folded) == folded, "folding twice changed the text");
+
+    checkSleepFieldRules(in);
 
     const double value = torvane::textToNumber(in);
     check(value == value, "not-a-number");

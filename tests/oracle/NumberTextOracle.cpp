@@ -3,8 +3,9 @@
 //
 // - numberToText: the exact decimal expansion of the double (an integer
 //   m·2^e or m·5^k / 10^k computed with GMP), rounded half away from zero to
-//   17 digits, then to 13, laid out here. Random doubles of every binade,
-//   subnormals, and constructed hard cases around the roundings.
+//   17 digits, then to 13 (and to 17, and to a third count), laid out here.
+//   The first double of every binade and its neighbours, random doubles of
+//   every binade, subnormals, and constructed hard cases around the roundings.
 // - textToNumber: mpfr_strtofr, correctly rounded to nearest in the double
 //   range (subnormals included), over random decimal texts of up to 15
 //   significant digits, with over- and underflowing exponents among them.
@@ -95,19 +96,17 @@ void roundAway(ExactDecimal& number, std::size_t count) {
     }
 }
 
-std::string referenceText(double value) {
-    if (value == 0) return "0";
-    if (std::isnan(value)) return "-1.#IND";
-    if (std::isinf(value)) return value > 0 ? "1.#INF" : "-1.#INF";
-    ExactDecimal number = exactDecimal(std::fabs(value));
+// The exact value rounded half away from zero to 17 digits, then to
+// `precision`, in the layout of "%.<precision>g" with a three-digit exponent.
+std::string referenceText(double value, ExactDecimal number, int precision) {
     roundAway(number, 17);
-    roundAway(number, 13);
+    roundAway(number, static_cast<std::size_t>(precision));
     std::string digits = number.digits;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     const long e = number.exponent;
 
     std::string text = value < 0 ? "-" : "";
-    if (e < -4 || e >= 13) {
+    if (e < -4 || e >= precision) {
         char exponent[32];
         std::snprintf(exponent, sizeof exponent, "e%c%03ld", e < 0 ? '-' : '+', std::labs(e));
         text += digits.substr(0, 1);
@@ -153,15 +152,31 @@ struct Tally {
     }
 };
 
+void compareText(double value, int precision, const std::string& actual, const std::string& expected,
+                 Tally& tally) {
+    if (actual == expected) return;
+    char detail[240];
+    std::snprintf(detail, sizeof detail, "%a (%.17g) to %d digits gave \"%s\", expected \"%s\"", value,
+                  value, precision, actual.c_str(), expected.c_str());
+    tally.report("numberToText", detail);
+}
+
+// The program's 13 digits, all 17 (where every digit of the first rounding
+// shows), and a count chosen by the value's last bits.
 void checkText(double value, Tally& tally) {
     ++tally.cases;
-    const std::string actual = torvane::numberToText(value);
-    const std::string expected = referenceText(value);
-    if (actual != expected) {
-        char detail[200];
-        std::snprintf(detail, sizeof detail, "%a (%.17g) gave \"%s\", expected \"%s\"", value,
-                      value, actual.c_str(), expected.c_str());
-        tally.report("numberToText", detail);
+    if (value == 0 || !std::isfinite(value)) {
+        const std::string expected =
+            value == 0 ? "0" : std::isnan(value) ? "-1.#IND" : value > 0 ? "1.#INF" : "-1.#INF";
+        compareText(value, 13, torvane::numberToText(value), expected, tally);
+        return;
+    }
+    const ExactDecimal exact = exactDecimal(std::fabs(value));
+    compareText(value, 13, torvane::numberToText(value), referenceText(value, exact, 13), tally);
+    const int precisions[] = {17, 1 + static_cast<int>(bitsOf(value) % 17)};
+    for (const int precision : precisions) {
+        compareText(value, precision, torvane::numberToText(value, precision),
+                    referenceText(value, exact, precision), tally);
     }
 }
 
@@ -173,6 +188,13 @@ void checkAround(double value, Tally& tally) {
 }
 
 void checkToText(unsigned long long count, Random& random, Tally& tally) {
+    // The first double of every binade and of every decade, with their
+    // neighbours, and the largest: every scale of the exact digits, at both
+    // ends of its range, and the exact powers of ten up to 10^22.
+    for (int power = -1074; power <= 1023; ++power) checkAround(std::ldexp(1.0, power), tally);
+    for (long power = -323; power <= 308; ++power) checkAround(nearest("1", power), tally);
+    checkAround(DBL_MAX, tally);
+
     std::uniform_int_distribution<long> anyPower(-330, 295);
     const double kBoundaries[] = {1e-5, 1e-4, 1e12, 1e13};
     while (tally.cases < count) {

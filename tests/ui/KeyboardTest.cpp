@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "Documents.h"
@@ -14,8 +15,9 @@ using Keyboard = WindowFixture;
 using Id = ControlId;
 
 // The program's focus order is what the layout's focus keys give: keys
-// ascending, equal keys in reverse table order; and the table's focus stops
-// are exactly the controls with a key.
+// ascending, equal keys in reverse table order; Tab's rule walks it from the
+// first stop round to the first again; and the table's focus stops are
+// exactly the controls with a key.
 TEST(FocusOrder, IsWhatTheFocusKeysAndTheTableOrderGive) {
     std::vector<testing::ExpectedFocusKey> stops(testing::kExpectedFocusKeys.begin(),
                                                  testing::kExpectedFocusKeys.end());
@@ -25,7 +27,16 @@ TEST(FocusOrder, IsWhatTheFocusKeysAndTheTableOrderGive) {
     std::vector<ControlId> fromKeys;
     for (const testing::ExpectedFocusKey& stop : stops) fromKeys.push_back(stop.id);
     EXPECT_EQ(fromKeys, std::vector<ControlId>(kFocusOrder.begin(), kFocusOrder.end()));
-    EXPECT_EQ(focusOrder(), fromKeys);
+
+    const auto all = [](ControlId) { return true; };
+    std::vector<ControlId> walked;
+    for (std::optional<ControlId> stop = firstFocusStop(all); stop && walked.size() <= fromKeys.size();
+         stop = nextFocusStop(*stop, true, all)) {
+        walked.push_back(*stop);
+    }
+    std::vector<ControlId> ring = fromKeys;
+    ring.push_back(fromKeys.front());
+    EXPECT_EQ(walked, ring);
     for (const ControlRow& row : controlTable()) {
         EXPECT_EQ(row.focusStop, testing::isExpectedFocusStop(row.id)) << row.designerName;
     }

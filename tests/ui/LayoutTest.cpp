@@ -4,7 +4,7 @@
 #include "ExpectedLayout.h"
 #include "LabelControl.h"
 #include "LabelPicture.h"
-#include "SleepFields.h"
+#include "SleepFieldBoxes.h"
 #include "WindowFixture.h"
 #include "WindowGeometry.h"
 
@@ -167,19 +167,19 @@ TEST_F(Layout, RadioButtonsAndUpDownsSitWhereTheWindowShowsThem) {
         EXPECT_EQ(rect.right - rect.left, place.width);
         EXPECT_EQ(rect.bottom - rect.top, place.height);
     }
-    for (const SleepFieldRange& range : kSleepFieldRanges) {
-        HWND const upDown = window.upDownOf(range.edit);
+    for (const SleepFieldBox& field : kSleepFieldBoxes) {
+        HWND const upDown = window.upDownOf(field.edit);
         EXPECT_EQ(classOf(upDown), L"msctls_updown32");
         EXPECT_FALSE(styleOf(upDown) & WS_BORDER);
         int low = -1, high = -1;
         SendMessageW(upDown, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
         EXPECT_EQ(low, 0);
-        EXPECT_EQ(high, range.edit == ControlId::SleepBeginHours || range.edit == ControlId::SleepEndHours ? 23 : 59);
+        EXPECT_EQ(high, field.edit == ControlId::SleepBeginHours || field.edit == ControlId::SleepEndHours ? 23 : 59);
     }
 }
 
-// Texts written out here rather than taken from the table, so a wrong byte
-// in the table's GBK shows.
+// Texts written out here rather than taken from the control table, so a
+// wrong character there shows.
 TEST_F(Layout, ControlsShowTheirChineseTexts) {
     const std::pair<ControlId, const wchar_t*> texts[] = {
         {ControlId::RecommendationLabel, L"推荐在面板中搭配开关插件一起使用\r\n可添加源安装:\r\nexample.com/repo/"},

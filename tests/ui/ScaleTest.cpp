@@ -7,7 +7,7 @@
 
 #include "ExpectedLayout.h"
 #include "LabelPicture.h"
-#include "SleepFields.h"
+#include "SleepFieldBoxes.h"
 #include "WindowFixture.h"
 #include "WindowGeometry.h"
 
@@ -251,7 +251,7 @@ TEST_F(Scale, MovedToAnotherScaleItsFontAndFieldsFollow) {
             << row.designerName;
     }
     // The edit boxes keep their text line centred in the new height.
-    for (const SleepFieldRange& field : kSleepFieldRanges) {
+    for (const SleepFieldBox& field : kSleepFieldBoxes) {
         RECT client{};
         GetClientRect(control(field.edit), &client);
         POINT origin{0, 0};

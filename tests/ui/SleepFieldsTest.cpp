@@ -1,7 +1,11 @@
-#include <climits>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Clipboard.h"
-#include "SleepFields.h"
+#include "SleepFieldBoxes.h"
+#include "SleepFieldCases.h"
 #include "WindowFixture.h"
 
 namespace torvane::ui {
@@ -11,13 +15,13 @@ using SleepFields = WindowFixture;
 
 TEST_F(SleepFields, SleepBoxEnablesAndDisablesAllFourWithTheirUpDowns) {
     ASSERT_TRUE(enableSleepFields());
-    for (const SleepFieldRange& field : kSleepFieldRanges) {
+    for (const SleepFieldBox& field : kSleepFieldBoxes) {
         EXPECT_TRUE(IsWindowEnabled(control(field.edit)));
         EXPECT_TRUE(IsWindowEnabled(window.upDownOf(field.edit)));
     }
     testing::pressKey(VK_SPACE);
     ASSERT_TRUE(waitFor([&] { return !isChecked(ControlId::TimedSleepBox); }));
-    for (const SleepFieldRange& field : kSleepFieldRanges) {
+    for (const SleepFieldBox& field : kSleepFieldBoxes) {
         EXPECT_FALSE(IsWindowEnabled(control(field.edit)));
         EXPECT_FALSE(IsWindowEnabled(window.upDownOf(field.edit)));
     }
@@ -53,46 +57,45 @@ TEST_F(SleepFields, PastedTextIsNotFiltered) {
     EXPECT_EQ(textOf(ControlId::SleepBeginHours), L"ab");
 }
 
-struct StepCase {
-    ControlId edit;
-    const wchar_t* before;
-    bool up;
-    const wchar_t* after;
-};
+std::optional<ControlId> editFilling(const std::string& settingName) {
+    const auto found = std::find_if(kSleepFields.begin(), kSleepFields.end(),
+                                    [&](const SleepField& field) { return field.settingName == settingName; });
+    if (found == kSleepFields.end()) return std::nullopt;
+    return editOf(found->role);
+}
 
-// Clicks on the arrows of the real up-down buttons; the new value comes from
-// the edit box's text alone.
+// Clicks on the arrows of the real up-down buttons, for every step of the
+// core's and the page's case file; the new value comes from the edit box's
+// text alone.
 TEST_F(SleepFields, UpDownArrowsStepTheTextAndWrap) {
-    const StepCase cases[] = {
-        {ControlId::SleepBeginMinutes, L"59", true, L"0"},  {ControlId::SleepBeginMinutes, L"0", false, L"59"},
-        {ControlId::SleepBeginHours, L"23", true, L"0"},  {ControlId::SleepBeginHours, L"0", false, L"23"},
-        {ControlId::SleepEndMinutes, L"75", true, L"0"},  {ControlId::SleepEndMinutes, L"75", false, L"59"},
-        {ControlId::SleepBeginMinutes, L"-3", true, L"0"},  {ControlId::SleepBeginMinutes, L"-3", false, L"59"},
-        {ControlId::SleepEndHours, L"ab", true, L"1"},  {ControlId::SleepEndHours, L"ab", false, L"23"},
-        {ControlId::SleepBeginMinutes, L"", true, L"1"},    {ControlId::SleepEndHours, L"6", true, L"7"},
-        {ControlId::SleepEndMinutes, L" +12x", false, L"11"},
-        // Onto an end of the range, which is still inside it.
-        {ControlId::SleepBeginMinutes, L"58", true, L"59"}, {ControlId::SleepBeginHours, L"22", true, L"23"},
-        {ControlId::SleepEndMinutes, L"1", false, L"0"},
-    };
+    const testing::SleepFieldCaseFile file = testing::readSleepFieldCases();
+    ASSERT_EQ(file.problems, std::vector<std::string>{});
     ASSERT_TRUE(enableSleepFields());
-    for (const StepCase& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.before)) + (c.up ? " up" : " down"));
-        HWND const edit = control(c.edit);
-        HWND const upDown = window.upDownOf(c.edit);
-        SetWindowTextW(edit, c.before);
+    int steps = 0;
+    for (const testing::SleepFieldCase& c : file.cases) {
+        if (c.kind != testing::SleepFieldCaseKind::Step) continue;
+        ++steps;
+        const std::wstring before(c.text.begin(), c.text.end());
+        const std::wstring after = std::to_wstring(c.value);
+        SCOPED_TRACE("line " + std::to_string(c.line) + ": " + ::testing::PrintToString(before) + (c.up ? " up" : " down"));
+        const std::optional<ControlId> id = editFilling(c.field);
+        ASSERT_TRUE(id.has_value()) << "no field fills " << c.field;
+        HWND const edit = control(*id);
+        HWND const upDown = window.upDownOf(*id);
+        SetWindowTextW(edit, before.c_str());
         ASSERT_TRUE(focusOn(ControlId::TimedSleepBox));
         RECT area{};
         GetClientRect(upDown, &area);
         const POINT arrow = testing::screenPointOf(upDown, area.right / 2, c.up ? area.bottom / 4 : area.bottom * 3 / 4);
         ASSERT_TRUE(clickAt(arrow));
-        ASSERT_TRUE(waitFor([&] { return textOf(c.edit) == c.after; })) << "got " << ::testing::PrintToString(textOf(c.edit));
+        ASSERT_TRUE(waitFor([&] { return textOf(*id) == after; })) << "got " << ::testing::PrintToString(textOf(*id));
         EXPECT_EQ(GetFocus(), edit);
         DWORD start = 1, end = 0;
         SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
         EXPECT_EQ(start, 0u);
-        EXPECT_EQ(end, wcslen(c.after)) << "the whole text is selected";
+        EXPECT_EQ(end, after.size()) << "the whole text is selected";
     }
+    EXPECT_GE(steps, 20);
 }
 
 // The up-downs' own position stays in the middle of their range, before
@@ -100,8 +103,9 @@ TEST_F(SleepFields, UpDownArrowsStepTheTextAndWrap) {
 // an end of the range and stops sending steps.
 TEST_F(SleepFields, UpDownsRestInTheMiddleOfTheirRange) {
     ASSERT_TRUE(enableSleepFields());
-    for (const SleepFieldRange& field : kSleepFieldRanges) {
-        HWND const upDown = window.upDownOf(field.edit);
+    for (const SleepFieldBox& box : kSleepFieldBoxes) {
+        const SleepField& field = sleepField(box.role);
+        HWND const upDown = window.upDownOf(box.edit);
         const int middle = (field.minimum + field.maximum) / 2;
         EXPECT_EQ(SendMessageW(upDown, UDM_GETPOS32, 0, 0), middle);
         RECT area{};
@@ -109,34 +113,15 @@ TEST_F(SleepFields, UpDownsRestInTheMiddleOfTheirRange) {
         for (const bool up : {true, true, false}) {
             ASSERT_TRUE(clickAt(testing::screenPointOf(upDown, area.right / 2, up ? area.bottom / 4 : area.bottom * 3 / 4)));
             settle();
-            EXPECT_EQ(SendMessageW(upDown, UDM_GETPOS32, 0, 0), middle) << rowOf(field.edit).designerName;
+            EXPECT_EQ(SendMessageW(upDown, UDM_GETPOS32, 0, 0), middle) << rowOf(box.edit).designerName;
         }
     }
 }
 
 TEST_F(SleepFields, DisabledBoxIgnoresAStep) {
-    stepSleepField(control(ControlId::SleepEndHours), kSleepFieldRanges[2], true);
+    stepSleepField(control(ControlId::SleepEndHours), sleepField(SleepFieldRole::EndHours), true);
     EXPECT_EQ(textOf(ControlId::SleepEndHours), L"6");
     EXPECT_EQ(GetFocus(), control(ControlId::ShowTaskBarBox));
-}
-
-TEST(LeadingInteger, ReadsLikeAtoi) {
-    const std::pair<const wchar_t*, int> cases[] = {
-        {L"", 0},       {L"ab", 0},        {L"-", 0},          {L"17", 17},
-        {L"  \t42", 42}, {L"+8", 8},        {L"-3", -3},        {L"12ab34", 12},
-        {L"1 2", 1},    {L"--1", 0},       {L"\uFF11", 0},     {L"99999999999999", INT_MAX},
-        {L"-99999999999999", INT_MIN},
-    };
-    for (const auto& [text, value] : cases) {
-        EXPECT_EQ(leadingInteger(text), value) << ::testing::PrintToString(std::wstring(text));
-    }
-}
-
-TEST(SteppedValue, ExtremeTextsWrapWithoutOverflow) {
-    const SleepFieldRange minutes{ControlId::SleepBeginMinutes, 0, 59};
-    EXPECT_EQ(steppedValue(L"99999999999999", minutes, true), 0);
-    EXPECT_EQ(steppedValue(L"-99999999999999", minutes, false), 59);
-    EXPECT_EQ(steppedValue(L"30", minutes, false), 29);
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 // Differential test of the sleep texts' road into the core: random and
 // hostile texts typed into the real page give the documents that the native
-// core gives for the same texts converted to GBK by iconv; and the page's
-// table from UTF-16 to GBK, built in the browser, set beside iconv's.
+// core gives for the same texts converted to GBK by iconv. (Each engine's
+// table from UTF-16 to GBK is set beside iconv's in engines.test.mjs.)
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { launchChromium } from './support/browsers.mjs';
-import { compareWithIconv, encoderTableScript, kCodePage936 } from './support/gbk-tables.mjs';
 import * as Page from './support/page.mjs';
 import { randomSource, randomText } from './support/random-texts.mjs';
 import { kFileNames, referenceDocuments, untouchedSettings } from './support/reference.mjs';
@@ -86,17 +85,5 @@ describe('the page against the native core', () => {
         });
         assert.equal(mismatches, 0, `${mismatches} documents differ from the native core's`);
         await page.close();
-    });
-});
-
-describe('the conversion to GBK', () => {
-    test('the browser\'s table differs from iconv\'s only where the documents do not look', async (t) => {
-        const page = await chromium.browser.newPage();
-        await page.goto('about:blank');
-        const table = compareWithIconv(await page.evaluate(`(() => { ${encoderTableScript()} })()`));
-        await page.close();
-        for (const line of table.lines) t.diagnostic(line);
-        assert.deepEqual(table.harmful, []);
-        for (const [unit, code] of Object.entries(kCodePage936)) assert.equal(table.code(Number(unit)), code, `U+${Number(unit).toString(16)}`);
     });
 });

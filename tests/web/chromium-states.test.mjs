@@ -24,7 +24,7 @@ after(async () => {
 });
 
 const settingsWith = (changes) => ({ ...untouchedSettings(), ...changes });
-const sleepTexts = (texts) => Object.assign(['0', '0', '6', '0'], texts);
+const sleepTexts = (texts) => Object.assign(untouchedSettings().sleepTexts, texts);
 
 // The zip of one click on 生成配置文件: its folder and its three files.
 async function generate() {
@@ -47,12 +47,10 @@ describe('the page as it opens', () => {
         assert.equal(await listbox.evaluate((element) => element.hasAttribute('aria-activedescendant')), false);
         assert.deepEqual(await Page.switchRows(page), { labels: kCatalogueLabels, selected: -1 });
 
-        const boxes = { 电池呼出: false, 显示任务栏: true, 锁屏3G切换2G: false, 定时清理后台: false, 定时睡眠: false };
-        for (const [name, on] of Object.entries(boxes)) assert.equal(await Page.checked(page, 'checkbox', name), on, name);
-        assert.equal(await Page.checked(page, 'radio', '单行显示'), false);
-        assert.equal(await Page.checked(page, 'radio', '多行显示'), true);
+        const untouched = untouchedSettings();
+        for (const { role, name, checkedIn } of Page.kOptionControls) assert.equal(await Page.checked(page, role, name), checkedIn(untouched), name);
 
-        assert.deepEqual(await Page.fieldValues(page), ['0', '0', '6', '0']);
+        assert.deepEqual(await Page.fieldValues(page), untouched.sleepTexts);
         for (const name of Page.kFieldNames) {
             assert.equal(await (await Page.find(page, 'textbox', name)).evaluate((field) => field.disabled), true, name);
             for (const step of ['加一', '减一']) {

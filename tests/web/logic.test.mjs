@@ -1,70 +1,57 @@
-// The page's own rules that need no browser: the sleep fields' step and
-// typing filter, and the conversion of their text to GBK.
+// The page's own rules that need no browser: its copy of the sleep fields'
+// rules, run on the cases the core's rules run (tests/cases/sleep-fields.tsv),
+// and the conversion of their text to GBK.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 
 import { buildGbkTable, makeGbkEncoder } from '../../web/src/gbk.js';
 import { acceptedPart, firstLine, leadingInteger, steppedValue } from '../../web/src/sleep-fields.js';
+import { rootDir } from './support/environment.mjs';
+import { builtCoreTables } from './support/reference.mjs';
 
-const hours = { minimum: 0, maximum: 23 };
-const minutes = { minimum: 0, maximum: 59 };
-
-describe('the ▲/▼ step', () => {
-    // [text, range, up, value written]
-    const steps = [
-        ['59', minutes, true, 0],
-        ['0', minutes, false, 59],
-        ['23', hours, true, 0],
-        ['0', hours, false, 23],
-        ['75', minutes, true, 0],
-        ['75', minutes, false, 59],
-        ['-3', minutes, true, 0],
-        ['-3', minutes, false, 59],
-        ['ab', minutes, true, 1],
-        ['ab', minutes, false, 59],
-        ['', minutes, true, 1],
-        ['12', hours, true, 13],
-        ['12', hours, false, 11],
-        ['1', minutes, false, 0],
-        [' \t\n\v\f\r+7xyz', minutes, true, 8],
-        ['-0', hours, true, 1],
-        ['\u30005', hours, true, 1],
-        ['１２', hours, true, 1],
-        ['5-', hours, false, 4],
-        ['2147483647', minutes, true, 0],
-        ['99999999999999999999', hours, false, 23],
-        ['-99999999999999999999', hours, true, 0],
-    ];
-    for (const [text, range, up, value] of steps) {
-        test(`${JSON.stringify(text)} ${up ? '▲' : '▼'} in 0..${range.maximum} gives ${value}`, () => {
-            assert.equal(steppedValue(text, range, up), value);
-        });
-    }
-
-    test('reads the leading integer as atoi, saturating at the int range', () => {
-        assert.equal(leadingInteger('  -42abc'), -42);
-        assert.equal(leadingInteger('+-3'), 0);
-        assert.equal(leadingInteger('2147483648'), 2147483647);
-        assert.equal(leadingInteger('-2147483648'), -2147483648);
-        assert.equal(leadingInteger('-2147483649'), -2147483648);
-        assert.equal(leadingInteger('0007'), 7);
+// One case a line: its kind and columns separated by tabs, texts as JSON
+// strings; blank lines and lines starting with # are none.
+function sleepFieldCases() {
+    const file = readFileSync(`${rootDir}/tests/cases/sleep-fields.tsv`, 'utf8');
+    return file.split('\n').flatMap((line, index) => {
+        if (line === '' || line.startsWith('#')) return [];
+        const [kind, ...columns] = line.split('\t');
+        const at = `line ${index + 1}`;
+        if (kind === 'read' && columns.length === 2) return [{ kind, at, text: JSON.parse(columns[0]), value: Number(columns[1]) }];
+        if (kind === 'step' && columns.length === 4 && (columns[2] === 'up' || columns[2] === 'down')) {
+            return [{ kind, at, field: columns[0], text: JSON.parse(columns[1]), up: columns[2] === 'up', value: Number(columns[3]) }];
+        }
+        if (kind === 'typed' && columns.length === 2) return [{ kind, at, text: JSON.parse(columns[0]), kept: JSON.parse(columns[1]) }];
+        throw new Error(`sleep-fields.tsv, ${at} is no case: ${line}`);
     });
+}
+
+describe('the sleep fields\' rules, on the core\'s cases', () => {
+    const cases = sleepFieldCases();
+    // Each field's range as the page gets it: from the core's table.
+    const ranges = new Map(builtCoreTables().sleepFields.map((field) => [field.setting, field]));
+    const kinds = new Set(cases.map(({ kind }) => kind));
+    test('the case file holds every kind of case', () => assert.deepEqual([...kinds].sort(), ['read', 'step', 'typed']));
+
+    for (const one of cases) {
+        const text = JSON.stringify(one.text);
+        if (one.kind === 'read') {
+            test(`${one.at}: ${text} reads as ${one.value}`, () => assert.equal(leadingInteger(one.text), one.value));
+        } else if (one.kind === 'step') {
+            test(`${one.at}: ${text} ${one.up ? '▲' : '▼'} in ${one.field} gives ${one.value}`, () => {
+                const range = ranges.get(one.field);
+                assert.ok(range, `no sleep field fills ${one.field}`);
+                assert.equal(steppedValue(one.text, range, one.up), one.value);
+            });
+        } else {
+            test(`${one.at}: typed ${text} keeps ${JSON.stringify(one.kept)}`, () => assert.equal(acceptedPart(one.text), one.kept));
+        }
+    }
 });
 
-describe('the typing filter', () => {
-    const cases = [
-        ['1a.5', '15'],
-        ['-1-2-', '-1-2-'],
-        ['１２。', ''],
-        ['\t\u0008', '\t\u0008'],
-        ['9\u{1F600}9', '99'],
-        [' +3e5', '35'],
-    ];
-    for (const [typed, kept] of cases) {
-        test(`typed ${JSON.stringify(typed)} keeps ${JSON.stringify(kept)}`, () => assert.equal(acceptedPart(typed), kept));
-    }
-
-    test('a paste keeps the text before its first line break', () => {
+describe('a paste', () => {
+    test('keeps the text before its first line break', () => {
         assert.equal(firstLine('5\r\n6\r\n'), '5');
         assert.equal(firstLine('7\r8'), '7');
         assert.equal(firstLine('\n5'), '');

@@ -1,19 +1,7 @@
-// The page's side of the core's C boundary (web/CoreBoundary.cpp): the
-// WebAssembly module, and the two calls the page makes, the documents of a
-// run and a move in the switch list.
-
-// Flag bits of a request, as the boundary reads them.
-const kFlagBits = ['batteryCallout', 'singleRow', 'showTaskBar', 'lockScreen3GTo2G', 'timedBackgroundCleanup', 'timedSleep'];
-
-// The module asks for these to write to a stream (an abort message); there is none.
-const kBadFileDescriptor = 8;
-const kSystemInterface = {
-    wasi_snapshot_preview1: {
-        fd_close: () => kBadFileDescriptor,
-        fd_seek: () => kBadFileDescriptor,
-        fd_write: () => kBadFileDescriptor,
-    },
-};
+// The page's side of the core's C boundary (web/boundary/CoreBoundary.h):
+// the WebAssembly module, the core's tables the page is built from, and the
+// two calls the page makes, the documents of a run and a move in the switch
+// list.
 
 // The module's bytes from base64: by the browser itself where it can, which
 // is many times quicker than script.
@@ -25,13 +13,60 @@ function moduleBytes(base64) {
     return bytes;
 }
 
-// base64 of the module → the core, ready for calls. Compiled at once on
+// The module's bytes → its exports, ready for calls. Compiled at once on
 // this thread: on a busy machine that is sooner than waiting for a
-// compilation in the background to be scheduled.
-export async function loadCore(base64) {
-    const instance = new WebAssembly.Instance(new WebAssembly.Module(moduleBytes(base64)), kSystemInterface);
+// compilation in the background to be scheduled. The module imports nothing.
+export function startCore(bytes) {
+    const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes));
     instance.exports._initialize();
-    return new Core(instance.exports);
+    return instance.exports;
+}
+
+// base64 of the module → the core, ready for calls.
+export async function loadCore(base64) {
+    return new Core(startCore(moduleBytes(base64)));
+}
+
+// The core's own tables, which the page is built from (exports: those of
+// startCore): the catalogue's labels in catalogue order, the two outcome
+// messages, the names of the yes-or-no settings in the order of the
+// request's flag bits, and the sleep fields in the order of the request's
+// texts, each as { setting, name, text, minimum, maximum }.
+export function readCoreTables(exports) {
+    const gbk = new TextDecoder('gbk', { fatal: true });
+    const utf8 = new TextDecoder('utf-8', { fatal: true });
+    // Where the exports write a length, and a range's two ends.
+    const lengthAt = exports.torvane_alloc(12);
+    const minimumAt = lengthAt + 4;
+    const maximumAt = lengthAt + 8;
+    try {
+        // A text an export hands out: where it starts, its length at lengthAt.
+        const read = (decoder, at) => {
+            if (at === 0) throw new Error('the core has no such text');
+            const length = new DataView(exports.memory.buffer).getUint32(lengthAt, true);
+            return decoder.decode(new Uint8Array(exports.memory.buffer, at, length));
+        };
+        const listOf = (count, entry) => Array.from({ length: count }, (_, index) => entry(index));
+        return {
+            labels: listOf(exports.torvane_catalogue_size(), (index) => read(gbk, exports.torvane_catalogue_label(index, lengthAt))),
+            success: read(utf8, exports.torvane_outcome_message(1, lengthAt)),
+            failure: read(utf8, exports.torvane_outcome_message(0, lengthAt)),
+            flagNames: listOf(exports.torvane_setting_flag_count(), (index) => read(utf8, exports.torvane_setting_flag_name(index, lengthAt))),
+            sleepFields: listOf(exports.torvane_sleep_field_count(), (index) => {
+                if (exports.torvane_sleep_field_range(index, minimumAt, maximumAt) === 0) throw new Error('the core has no such field');
+                const range = new DataView(exports.memory.buffer);
+                return {
+                    setting: read(utf8, exports.torvane_sleep_field_setting(index, lengthAt)),
+                    name: read(utf8, exports.torvane_sleep_field_name(index, lengthAt)),
+                    text: read(utf8, exports.torvane_sleep_field_starting_text(index, lengthAt)),
+                    minimum: range.getInt32(minimumAt, true),
+                    maximum: range.getInt32(maximumAt, true),
+                };
+            }),
+        };
+    } finally {
+        exports.torvane_free(lengthAt);
+    }
 }
 
 class Core {
@@ -51,9 +86,8 @@ class Core {
         this.exports.torvane_free(at);
     }
 
-    // settings: the six booleans of kFlagBits, switchOrder (catalogue
-    // indices, top to bottom) and sleepTexts (four Uint8Arrays of GBK).
-    // Returns the three documents in write order: { fileName, bytes }.
+    // settings: as encodeRequest takes them. Returns the three documents in
+    // write order: { fileName, bytes }.
     buildDocuments(settings) {
         const request = encodeRequest(settings);
         const requestAt = this.place(request);
@@ -92,7 +126,11 @@ class Core {
     }
 }
 
-function encodeRequest(settings) {
+// The bytes of a request for the documents: flags (a boolean for each
+// yes-or-no setting, in the order of readCoreTables' flagNames), switchOrder
+// (catalogue indices, top to bottom) and sleepTexts (a Uint8Array of GBK for
+// each sleep field, in the order of its sleepFields).
+export function encodeRequest(settings) {
     const size = 8 + settings.switchOrder.length + settings.sleepTexts.reduce((sum, text) => sum + 4 + text.length, 0);
     const request = new Uint8Array(size);
     const view = new DataView(request.buffer);
@@ -105,7 +143,7 @@ function encodeRequest(settings) {
         request.set(bytes, at);
         at += bytes.length;
     };
-    putWord(kFlagBits.reduce((flags, name, bit) => (settings[name] ? flags | (1 << bit) : flags), 0));
+    putWord(settings.flags.reduce((flags, on, bit) => (on ? flags | (1 << bit) : flags), 0));
     putWord(settings.switchOrder.length);
     putBytes(settings.switchOrder);
     for (const text of settings.sleepTexts) {

@@ -3,7 +3,7 @@
 import { loadCore } from './core-module.js';
 import { makeGbkEncoder } from './gbk.js';
 import { kZipName, saveBytes, showStatus, zipDocuments } from './output.js';
-import { attachSleepField, enableSleepFields, kSleepFields } from './sleep-fields.js';
+import { attachSleepField, enableSleepFields } from './sleep-fields.js';
 import { SwitchList } from './switch-list.js';
 
 // Where Tab leads, as in the window: its focus stops in its order, with the
@@ -27,7 +27,8 @@ const kFocusOrder = [
 ];
 
 // The check boxes and the radio button that the documents read, by the
-// name of the setting they decide.
+// name of the setting they decide; the form's data-flag-order says in which
+// order the core takes them.
 const kOptionBoxes = {
     batteryCallout: 'battery-callout',
     singleRow: 'single-row',
@@ -79,10 +80,12 @@ function fieldText(field) {
     return encodeGbk(end < 0 ? field.value : field.value.slice(0, end));
 }
 
-function readSettings(switchList, sleepFields) {
-    const settings = { switchOrder: switchList.order, sleepTexts: sleepFields.map(({ field }) => fieldText(field)) };
-    for (const [name, id] of Object.entries(kOptionBoxes)) settings[name] = byId(id).checked;
-    return settings;
+function readSettings(flagOrder, switchList, sleepFields) {
+    return {
+        flags: flagOrder.map((name) => byId(kOptionBoxes[name]).checked),
+        switchOrder: switchList.order,
+        sleepTexts: sleepFields.map(({ field }) => fieldText(field)),
+    };
 }
 
 function reportFailure(error) {
@@ -101,10 +104,15 @@ async function start() {
     kFocusOrder.forEach((id, index) => {
         byId(id).tabIndex = index + 1;
     });
-    const sleepFields = kSleepFields.map((range) => {
-        const field = byId(range.id);
-        const stepper = field.parentElement.querySelector('.stepper');
-        attachSleepField(field, range, stepper);
+    const flagOrder = byId('generator').dataset.flagOrder.split(' ');
+    for (const name of flagOrder) {
+        if (!Object.prototype.hasOwnProperty.call(kOptionBoxes, name)) throw new Error(`no box decides ${name}`);
+    }
+    // In page order, which is the order the core takes their texts in.
+    const sleepFields = Array.from(document.querySelectorAll('.sleep-field'), (place) => {
+        const field = place.querySelector('input');
+        const stepper = place.querySelector('.stepper');
+        attachSleepField(field, stepper);
         return { field, stepper };
     });
     const switchList = new SwitchList(
@@ -112,7 +120,7 @@ async function start() {
         (order, selected, upward) => core.call((current) => current.moveSelected(order, selected, upward)),
         () => refresh(),
     );
-    const documentsNow = () => core.call((current) => current.buildDocuments(readSettings(switchList, sleepFields)));
+    const documentsNow = () => core.call((current) => current.buildDocuments(readSettings(flagOrder, switchList, sleepFields)));
     const refresh = () => documentsNow().then(showPreview, () => {});
 
     byId('move-up').addEventListener('click', () => switchList.moveSelected(true));
@@ -125,8 +133,8 @@ async function start() {
     // A failed run has shown its failure and saves nothing.
     const status = byId('status');
     const successMessage = status.dataset.successMessage;
-    const save = (fileName, bytesOf, type) => documentsNow().then((documents) => {
-        saveBytes(fileName, bytesOf(documents), type);
+    const save = (fileName, bytesOf, type) => documentsNow().then(async (documents) => {
+        saveBytes(fileName, await bytesOf(documents), type);
         showPreview(documents);
         showStatus(status, successMessage, false);
     }, () => {});

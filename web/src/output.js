@@ -14,12 +14,12 @@ const kFileAttributes = 0o100644 << 16;
 const kFolderAttributes = ((0o40755 << 16) | 0x10) >>> 0;
 
 // documents: [{ fileName, bytes }] in write order. The folder comes first,
-// then the files in that order, stored as they are.
-export function zipDocuments(documents) {
-    // Required here rather than imported: the bundler then runs the zip
-    // library's set-up (its compression tables) at the first zip, not while
-    // the page starts.
-    const { zipSync } = require('./zip-library.js');
+// then the files in that order, stored as they are. → a promise of the bytes.
+export async function zipDocuments(documents) {
+    // Imported here rather than at the top: the zip library's set-up (its
+    // compression tables) then runs at the first zip, not while the page
+    // starts.
+    const { zipSync } = await import('./zip-library.js');
     const entry = (attrs) => ({ level: 0, mtime: kEntryTime, os: kUnix, attrs });
     const folder = {};
     for (const { fileName, bytes } of documents) folder[fileName] = [bytes, entry(kFileAttributes)];

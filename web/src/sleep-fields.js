@@ -2,14 +2,12 @@
 // daily sleep window. As in the window, typed characters other than "-" and
 // the digits are dropped, pasted text is not filtered, and the ▲/▼ buttons
 // and the ↑/↓ keys step the number at the start of the text, wrapping
-// around the field's range.
-
-export const kSleepFields = [
-    { id: 'sleep-begin-hours', minimum: 0, maximum: 23 },
-    { id: 'sleep-begin-minutes', minimum: 0, maximum: 59 },
-    { id: 'sleep-end-hours', minimum: 0, maximum: 23 },
-    { id: 'sleep-end-minutes', minimum: 0, maximum: 59 },
-];
+// around the field's range (its data-minimum and data-maximum, from the
+// core's table).
+//
+// The rules are a copy of the core's (core/SleepFields.h), here because the
+// browser needs their answer at once, before it shows a typed character;
+// the core and this copy run the same cases (tests/cases/sleep-fields.tsv).
 
 const kIntMin = -(2 ** 31);
 const kIntMax = 2 ** 31 - 1;
@@ -37,7 +35,9 @@ export function leadingInteger(text) {
     for (; at < text.length && isDigit(text.charCodeAt(at)); ++at) {
         magnitude = Math.min(magnitude * 10 + (text.charCodeAt(at) - 0x30), kIntMax + 1);
     }
-    return Math.min(Math.max(negative ? -magnitude : magnitude, kIntMin), kIntMax);
+    // No -0: an int has none.
+    const value = negative && magnitude !== 0 ? -magnitude : magnitude;
+    return Math.min(Math.max(value, kIntMin), kIntMax);
 }
 
 // One step up or down from the field's text: a value that leaves the range
@@ -152,7 +152,8 @@ function stepFromButtons(field, range, stepper) {
 }
 
 // The field with its ▲/▼ buttons: `stepper` holds the two buttons.
-export function attachSleepField(field, range, stepper) {
+export function attachSleepField(field, stepper) {
+    const range = { minimum: Number(field.dataset.minimum), maximum: Number(field.dataset.maximum) };
     filterTyping(field);
     pasteOneLine(field);
     stepFromKeys(field, range);

@@ -1,2 +1,2 @@
-// The zip writer, for output.js to require when it first zips.
+// The zip writer, for output.js to import when it first zips.
 export { zipSync } from 'fflate';

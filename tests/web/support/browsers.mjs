@@ -6,9 +6,9 @@ import { readdirSync, readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { stateFolder, subfolder, webRequire } from './environment.mjs';
+import { stateFolder, subfolder, testRequire } from './environment.mjs';
 
-const puppeteer = webRequire('puppeteer-core');
+const puppeteer = testRequire('puppeteer-core');
 
 // Every address through a proxy on a closed local port; with loopback
 // allowed, this machine's own addresses are reached directly.

@@ -1,5 +1,5 @@
 // Where the web tests find the built page, the native reference tool and the
-// page's npm packages, and where they keep their browsers' state: all of it
+// npm packages, and where they keep their browsers' state: all of it
 // inside the build tree.
 import { mkdirSync, mkdtempSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -10,10 +10,14 @@ export const rootDir = resolve(dirname(fileURLToPath(import.meta.url)), '..', '.
 export const buildDir = process.env.TORVANE_WEB_BUILD ?? join(rootDir, 'build', 'web');
 export const pagePath = join(buildDir, 'web', 'Torvane.html');
 export const pageUrl = pathToFileURL(pagePath).href;
+// The core's WebAssembly module the page is built with.
+export const corePath = join(buildDir, 'web', 'Torvane.wasm');
 export const referenceTool = join(buildDir, 'tests', 'web', 'reference_documents');
 
-// The packages of web/package.json, installed by the build with npm ci.
-export const webRequire = createRequire(join(rootDir, 'web', 'package.json'));
+// The packages of web/package.json (esbuild) and of tests/web/package.json
+// (the browser driver), each installed by the build into the build tree.
+export const pageRequire = createRequire(join(buildDir, 'web', 'packages', 'package.json'));
+export const testRequire = createRequire(join(buildDir, 'tests', 'web', 'packages', 'package.json'));
 
 // A fresh folder for one browser's profile, home or downloads.
 export function stateFolder(name) {

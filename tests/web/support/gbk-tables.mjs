@@ -1,12 +1,12 @@
 // The page's table from UTF-16 to GBK as a browser builds it from its own
 // GBK decoder, set beside iconv's.
 import { iconvGbkTable } from './reference.mjs';
-import { rootDir, webRequire } from './environment.mjs';
+import { pageRequire, rootDir } from './environment.mjs';
 
 // A script that, run in a page, returns the page's GBK bytes (hex) of every
 // UTF-16 unit from U+0001 to U+FFFF, through the page's own web/src/gbk.js.
 export function encoderTableScript() {
-    const { buildSync } = webRequire('esbuild');
+    const { buildSync } = pageRequire('esbuild');
     const entry = `
         import { makeGbkEncoder } from './web/src/gbk.js';
         const encode = makeGbkEncoder(new TextDecoder('gbk'));

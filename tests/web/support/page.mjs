@@ -5,6 +5,18 @@ import { pageUrl } from './environment.mjs';
 
 export const kFieldNames = ['睡眠开始（小时）', '睡眠开始（分钟）', '睡眠结束（小时）', '睡眠结束（分钟）'];
 
+// The option controls by role and accessible name, each checked when the
+// settings (as reference.mjs's untouchedSettings()) say so.
+export const kOptionControls = [
+    { role: 'checkbox', name: '电池呼出', checkedIn: (settings) => settings.batteryCallout },
+    { role: 'checkbox', name: '显示任务栏', checkedIn: (settings) => settings.showTaskBar },
+    { role: 'radio', name: '单行显示', checkedIn: (settings) => settings.singleRow },
+    { role: 'radio', name: '多行显示', checkedIn: (settings) => !settings.singleRow },
+    { role: 'checkbox', name: '锁屏3G切换2G', checkedIn: (settings) => settings.lockScreen3GTo2G },
+    { role: 'checkbox', name: '定时清理后台', checkedIn: (settings) => settings.timedBackgroundCleanup },
+    { role: 'checkbox', name: '定时睡眠', checkedIn: (settings) => settings.timedSleep },
+];
+
 const aria = (role, name) => `::-p-aria([name="${name}"][role="${role}"])`;
 
 export async function find(page, role, name) {
@@ -114,10 +126,13 @@ export async function previewDocuments(page) {
     return texts.map(([fileName, text]) => ({ fileName, bytes: Buffer.from(text, 'latin1') }));
 }
 
-// The switch list's rows as shown, top to bottom, and the selected row.
+// Run in the page (by any driver): the switch list's rows as shown, top to
+// bottom, and the selected row.
+export function shownSwitchRows() {
+    const rows = [...document.querySelectorAll('#switch-list [role="option"]')];
+    return { labels: rows.map((row) => row.textContent), selected: rows.findIndex((row) => row.getAttribute('aria-selected') === 'true') };
+}
+
 export async function switchRows(page) {
-    return page.evaluate(() => {
-        const rows = [...document.querySelectorAll('#switch-list [role="option"]')];
-        return { labels: rows.map((row) => row.textContent), selected: rows.findIndex((row) => row.getAttribute('aria-selected') === 'true') };
-    });
+    return page.evaluate(shownSwitchRows);
 }

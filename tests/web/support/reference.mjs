@@ -1,9 +1,11 @@
 // The native core's documents for given settings, from the reference tool
-// built with g++ (tests/web/reference_documents.cpp), and the GBK bytes of a
-// text as iconv converts it.
+// built with g++ (tests/web/reference_documents.cpp) over the page's own
+// request bytes, and the GBK bytes of a text as iconv converts it.
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 
-import { referenceTool } from './environment.mjs';
+import { encodeRequest, readCoreTables, startCore } from '../../../web/src/core-module.js';
+import { corePath, referenceTool } from './environment.mjs';
 
 export const kFileNames = ['PanelOrder.plist', 'PanelSetting.plist', 'IntelligenceSetting.plist'];
 
@@ -26,7 +28,12 @@ export function untouchedSettings() {
     };
 }
 
-const kFlagOrder = ['batteryCallout', 'singleRow', 'showTaskBar', 'lockScreen3GTo2G', 'timedBackgroundCleanup', 'timedSleep'];
+// The core's tables, from the module the page is built with.
+let coreTables = null;
+export function builtCoreTables() {
+    coreTables ??= readCoreTables(startCore(readFileSync(corePath)));
+    return coreTables;
+}
 
 // A table from each UTF-16 unit to its GBK bytes as iconv gives them, null
 // where iconv has none: one iconv run over every BMP character, each on a
@@ -70,16 +77,27 @@ export function iconvGbk(text) {
     return Buffer.concat(parts);
 }
 
-const hexOrDash = (bytes) => (bytes.length === 0 ? '-' : Buffer.from(bytes).toString('hex'));
+function catalogueIndex(label) {
+    const index = kCatalogueLabels.indexOf(label);
+    if (index < 0) throw new Error(`${label} is no switch of the catalogue`);
+    return index;
+}
 
-// settings: as untouchedSettings(), texts and labels as JavaScript strings.
-// Returns, for each, the three documents as Buffers in write order.
+// settings: as untouchedSettings(), texts and labels as JavaScript strings,
+// the switches all of the catalogue. Returns, for each, the three documents
+// as Buffers in write order.
 export function referenceDocuments(settingsList) {
+    const { flagNames } = builtCoreTables();
     const lines = settingsList.map((settings) => {
-        const flags = kFlagOrder.map((name) => (settings[name] ? '1' : '0')).join('');
-        const order = settings.switchOrder.length === 0 ? '-' : settings.switchOrder.map((label) => iconvGbk(label).toString('hex')).join(',');
-        const texts = settings.sleepTexts.map((text) => hexOrDash(iconvGbk(text)));
-        return [flags, order, ...texts].join(' ');
+        const request = encodeRequest({
+            flags: flagNames.map((name) => {
+                if (typeof settings[name] !== 'boolean') throw new Error(`the settings do not say ${name}`);
+                return settings[name];
+            }),
+            switchOrder: settings.switchOrder.map(catalogueIndex),
+            sleepTexts: settings.sleepTexts.map(iconvGbk),
+        });
+        return Buffer.from(request).toString('hex');
     });
     const output = execFileSync(referenceTool, { input: lines.join('\n') + '\n', maxBuffer: 1 << 28 }).toString('latin1');
     const answers = output.split('\n').filter((line) => line !== '');

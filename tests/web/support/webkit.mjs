@@ -1,16 +1,16 @@
 // WebKitGTK, the engine of Safari, through its WebDriver (WebKitWebDriver)
-// and webdriverio: MiniBrowser on a virtual X display of its own, with a
-// home, a configuration and a download folder inside the build tree, and a
-// proxy on a closed local port between the page and any address.
-import { spawn } from 'node:child_process';
+// and the tests' own WebDriver client (webdriver.mjs): MiniBrowser on a
+// virtual X display of its own, with a home, a configuration and a download
+// folder inside the build tree, and a proxy on a closed local port between
+// the page and any address.
+import { execFileSync, spawn } from 'node:child_process';
 import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { stateFolder, subfolder, webRequire } from './environment.mjs';
-
-const { remote } = webRequire('webdriverio');
+import { rootDir, stateFolder, subfolder } from './environment.mjs';
+import { newSession } from './webdriver.mjs';
 
 const kMiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const kStartTimeoutMs = 20_000;
@@ -28,25 +28,16 @@ function freePort() {
     });
 }
 
-// Xvfb picks a free display itself and writes its number to the pipe. Its
-// graphics library keeps a cache in the home it is given.
+// The project's virtual display (scripts/virtual-display.sh), with its
+// graphics cache in the home it is given. → { display, stop }
 function startDisplay(home) {
-    return new Promise((resolve, reject) => {
-        const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
-            stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
-            env: { ...process.env, HOME: home, XDG_CACHE_HOME: join(home, '.cache') },
-        });
-        let number = '';
-        const timer = setTimeout(() => reject(new Error('Xvfb did not start')), kStartTimeoutMs);
-        xvfb.stdio[3].on('data', (chunk) => {
-            number += chunk.toString();
-            if (number.includes('\n')) {
-                clearTimeout(timer);
-                resolve({ display: `:${number.trim()}`, process: xvfb });
-            }
-        });
-        xvfb.once('error', reject);
-    });
+    const folder = subfolder(home, 'display');
+    const display = execFileSync(join(rootDir, 'scripts', 'virtual-display.sh'), [folder], {
+        env: { ...process.env, HOME: home, XDG_CACHE_HOME: join(home, '.cache') },
+        stdio: ['ignore', 'pipe', 'inherit'],
+    }).toString().trim();
+    const pid = Number(readFileSync(join(folder, 'xvfb.pid'), 'utf8'));
+    return { display, stop: () => process.kill(pid) };
 }
 
 async function waitForDriver(port) {
@@ -71,7 +62,7 @@ export async function launchWebKit(name = 'webkit') {
     // WebKitGTK saves downloads in the desktop's download folder.
     writeFileSync(join(config, 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
 
-    const { display, process: xvfb } = await startDisplay(home);
+    const { display, stop: stopDisplay } = startDisplay(home);
     const port = await freePort();
     const environment = {
         ...process.env,
@@ -88,19 +79,13 @@ export async function launchWebKit(name = 'webkit') {
     const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env: environment, stdio: 'ignore' });
     const stop = () => {
         driver.kill();
-        xvfb.kill();
+        stopDisplay();
     };
     try {
         await waitForDriver(port);
-        const browser = await remote({
-            hostname: '127.0.0.1',
-            port,
-            logLevel: 'error',
-            capabilities: {
-                browserName: 'MiniBrowser',
-                'webkitgtk:browserOptions': { binary: kMiniBrowser, args: ['--automation'] },
-                'wdio:enforceWebDriverClassic': true,
-            },
+        const session = await newSession(`http://127.0.0.1:${port}`, {
+            browserName: 'MiniBrowser',
+            'webkitgtk:browserOptions': { binary: kMiniBrowser, args: ['--automation'] },
         });
 
         // Runs `trigger` and waits for the one file it downloads.
@@ -123,10 +108,10 @@ export async function launchWebKit(name = 'webkit') {
         }
 
         return {
-            browser,
+            session,
             captureDownload,
             async close() {
-                await browser.deleteSession().catch(() => {});
+                await session.close().catch(() => {});
                 stop();
             },
         };

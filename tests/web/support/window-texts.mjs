@@ -26,9 +26,10 @@ export function authorPage() {
     return page;
 }
 
-// The accessible names of the window's controls that carry no caption.
+// The accessible names of the window's controls that carry no caption: the
+// four sleep fields' of the core's table, then the window's own.
 export function accessibleNames() {
-    return literals(source('ui/AccessibleNames.h'), 'L');
+    return [...literals(source('core/SleepFields.h'), 'u8'), ...literals(source('ui/AccessibleNames.h'), 'L')];
 }
 
 // The outcome texts of a generation run.

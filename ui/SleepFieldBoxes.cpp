@@ -1,9 +1,8 @@
-#include "SleepFields.h"
+#include "SleepFieldBoxes.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
-#include <climits>
 #include <string>
 
 #include "Win32Controls.h"
@@ -13,8 +12,6 @@ namespace torvane::ui {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
-
-bool isBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 
 // Height of one line of the box's font.
 int lineHeight(HWND edit) {
@@ -71,7 +68,7 @@ LRESULT CALLBACK sleepFieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
                                 DWORD_PTR) {
     switch (message) {
     case WM_CHAR:
-        if (!isAcceptedCharacter(static_cast<wchar_t>(wParam))) {
+        if (!isAcceptedTypedUnit(static_cast<wchar_t>(wParam))) {
             return 0;
         }
         break;
@@ -104,46 +101,6 @@ LRESULT CALLBACK sleepFieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
 
 }  // namespace
 
-std::optional<SleepFieldRange> sleepFieldRange(ControlId edit) {
-    const auto found = std::find_if(kSleepFieldRanges.begin(), kSleepFieldRanges.end(),
-                                    [edit](const SleepFieldRange& r) { return r.edit == edit; });
-    if (found == kSleepFieldRanges.end()) {
-        return std::nullopt;
-    }
-    return *found;
-}
-
-int leadingInteger(std::wstring_view text) {
-    std::size_t at = 0;
-    while (at < text.size() && isBlank(text[at])) {
-        ++at;
-    }
-    bool negative = false;
-    if (at < text.size() && (text[at] == L'+' || text[at] == L'-')) {
-        negative = text[at] == L'-';
-        ++at;
-    }
-    long long value = 0;
-    for (; at < text.size() && text[at] >= L'0' && text[at] <= L'9'; ++at) {
-        value = std::min(value * 10 + (text[at] - L'0'), static_cast<long long>(INT_MAX) + 1);
-    }
-    value = negative ? -value : value;
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-int steppedValue(std::wstring_view text, const SleepFieldRange& range, bool up) {
-    const long long current = leadingInteger(text);
-    const long long next = up ? current + 1 : current - 1;
-    if (next < range.minimum || next > range.maximum) {
-        return up ? range.minimum : range.maximum;
-    }
-    return static_cast<int>(next);
-}
-
-bool isAcceptedCharacter(wchar_t character) {
-    return character < 32 || character == L'-' || (character >= L'0' && character <= L'9');
-}
-
 void installSleepFieldBehaviour(HWND edit) {
     SetWindowSubclass(edit, sleepFieldProc, kSubclassId, 0);
     // No length limit: the platform's default stops a paste at 30,000
@@ -151,15 +108,23 @@ void installSleepFieldBehaviour(HWND edit) {
     SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
 }
 
-void stepSleepField(HWND edit, const SleepFieldRange& range, bool up) {
+void stepSleepField(HWND edit, const SleepField& field, bool up) {
     if (!IsWindowEnabled(edit) || !IsWindowVisible(edit)) {
         return;
     }
-    const std::wstring stepped = std::to_wstring(steppedValue(platform::windowText(edit), range, up));
+    const std::wstring stepped = std::to_wstring(steppedValue(platform::windowText(edit), field, up));
     SetWindowTextW(edit, stepped.c_str());
     SendMessageW(edit, EM_SETSEL, 0, -1);
     SendMessageW(edit, EM_SCROLLCARET, 0, 0);
     SetFocus(edit);
+}
+
+void followSleepBox(const ControlLookup& control, const ControlLookup& upDownOf) {
+    const BOOL enable = platform::isChecked(control(ControlId::TimedSleepBox)) ? TRUE : FALSE;
+    for (const ControlId edit : kSleepFieldEnablingOrder) {
+        EnableWindow(control(edit), enable);
+        EnableWindow(upDownOf(edit), enable);
+    }
 }
 
 }  // namespace torvane::ui

@@ -1,23 +1,27 @@
-// The C entry points of the page's WebAssembly module: the switch catalogue,
-// one move in the switch list, and the three documents of a generation run.
-//
-// Every block crosses as bytes in the module's memory. The page takes a block
-// with torvane_alloc, fills it, calls, reads the answer, and hands every
-// block back with torvane_free. Numbers are little-endian 32-bit words.
-// Nothing is kept between calls.
+// The page's WebAssembly module: its C entry points (CoreBoundary.h) over
+// the core.
+#include "CoreBoundary.h"
+
 #include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
 #include "Documents.h"
+#include "GeneratorSettings.h"
 #include "OutputWriter.h"
+#include "SleepFields.h"
 #include "SwitchCatalogue.h"
 #include "SwitchListModel.h"
 
+// The module exports each entry point under its own name; a native build
+// has no such thing to do.
+#if defined(__wasm__)
 #define TORVANE_EXPORT(name) __attribute__((export_name(#name))) name
+#else
+#define TORVANE_EXPORT(name) name
+#endif
 
 namespace {
 
@@ -25,28 +29,7 @@ using torvane::GeneratorSettings;
 using torvane::SwitchCatalogue;
 using torvane::Text;
 
-// The request's flag word, one bit per check box or radio button.
-struct FlagBit {
-    std::uint32_t bit;
-    bool GeneratorSettings::*field;
-};
-constexpr std::array<FlagBit, 6> kFlagBits{{
-    {1u << 0, &GeneratorSettings::batteryCallout},
-    {1u << 1, &GeneratorSettings::singleRow},
-    {1u << 2, &GeneratorSettings::showTaskBar},
-    {1u << 3, &GeneratorSettings::lockScreen3GTo2G},
-    {1u << 4, &GeneratorSettings::timedBackgroundCleanup},
-    {1u << 5, &GeneratorSettings::timedSleep},
-}};
-constexpr std::uint32_t kKnownFlags = (1u << kFlagBits.size()) - 1;
-
-// The four sleep texts, in the order the request carries them.
-constexpr std::array<Text GeneratorSettings::*, 4> kSleepTexts{
-    &GeneratorSettings::sleepBeginHours,
-    &GeneratorSettings::sleepBeginMinutes,
-    &GeneratorSettings::sleepEndHours,
-    &GeneratorSettings::sleepEndMinutes,
-};
+constexpr std::uint32_t kKnownFlags = (1u << torvane::kSettingFlags.size()) - 1;
 
 // Reads a request front to back; every read fails once past its end.
 class RequestReader {
@@ -76,14 +59,14 @@ private:
     std::uint32_t at_ = 0;
 };
 
-// Request: flags, the switch order as a count and that many catalogue
-// indices (one byte each), then each sleep text as a length and its GBK
-// bytes. Anything else, a zero byte in a text included, is refused.
+// The settings of a request (CoreBoundary.h); none for anything else.
 std::optional<GeneratorSettings> readRequest(RequestReader reader) {
     GeneratorSettings settings;
     const auto flags = reader.word();
     if (!flags || (*flags & ~kKnownFlags) != 0) return std::nullopt;
-    for (const FlagBit& flag : kFlagBits) settings.*flag.field = (*flags & flag.bit) != 0;
+    for (std::size_t bit = 0; bit < torvane::kSettingFlags.size(); ++bit) {
+        settings.*torvane::kSettingFlags[bit].member = (*flags >> bit & 1u) != 0;
+    }
 
     const auto switchCount = reader.word();
     if (!switchCount) return std::nullopt;
@@ -95,12 +78,12 @@ std::optional<GeneratorSettings> readRequest(RequestReader reader) {
         settings.switchOrder.emplace_back(SwitchCatalogue::entries()[row].label);
     }
 
-    for (const auto text : kSleepTexts) {
+    for (const torvane::SleepField& field : torvane::kSleepFields) {
         const auto length = reader.word();
         if (!length) return std::nullopt;
         const auto bytes = reader.bytes(*length);
         if (!bytes || bytes->find('\0') != std::string_view::npos) return std::nullopt;
-        settings.*text = Text(*bytes);
+        settings.*field.setting = Text(*bytes);
     }
     if (!reader.atEnd()) return std::nullopt;
     return settings;
@@ -123,6 +106,17 @@ std::optional<std::uint8_t> catalogueIndexOf(const Text& label) {
     return std::nullopt;
 }
 
+// A text of the core's tables as the page reads it: where it starts, and
+// its length through `length`.
+const char* handOut(std::string_view text, std::uint32_t* length) {
+    *length = static_cast<std::uint32_t>(text.size());
+    return text.data();
+}
+
+const torvane::SleepField* sleepFieldAt(std::uint32_t index) {
+    return index < torvane::kSleepFields.size() ? &torvane::kSleepFields[index] : nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -133,27 +127,48 @@ void TORVANE_EXPORT(torvane_free)(void* block) { std::free(block); }
 
 std::uint32_t TORVANE_EXPORT(torvane_catalogue_size)() { return SwitchCatalogue::size(); }
 
-// The GBK label of a catalogue row and its length; null past the last row.
 const char* TORVANE_EXPORT(torvane_catalogue_label)(std::uint32_t index, std::uint32_t* length) {
     if (index >= SwitchCatalogue::size()) return nullptr;
-    const std::string_view label = SwitchCatalogue::entries()[index].label;
-    *length = static_cast<std::uint32_t>(label.size());
-    return label.data();
+    return handOut(SwitchCatalogue::entries()[index].label, length);
 }
 
-// The UTF-8 text that tells the user the files were made and where they go
-// (success != 0), or that making them failed.
 const char* TORVANE_EXPORT(torvane_outcome_message)(std::int32_t success, std::uint32_t* length) {
-    const std::string_view message = success != 0 ? torvane::kSuccessMessage : torvane::kFailureMessage;
-    *length = static_cast<std::uint32_t>(message.size());
-    return message.data();
+    return handOut(success != 0 ? torvane::kSuccessMessage : torvane::kFailureMessage, length);
 }
 
-// Moves the selected row of a switch list one place up (upward != 0) or
-// down. `order` holds the rows as catalogue indices and is rewritten;
-// `*selected` is the selected row or -1, and holds the selection afterwards.
-// Returns the MoveOutcome (0 nothing selected, 1 at the edge, 2 moved), or
-// -1 for a row that is no catalogue index or a selection beyond the rows.
+std::uint32_t TORVANE_EXPORT(torvane_setting_flag_count)() { return torvane::kSettingFlags.size(); }
+
+const char* TORVANE_EXPORT(torvane_setting_flag_name)(std::uint32_t index, std::uint32_t* length) {
+    if (index >= torvane::kSettingFlags.size()) return nullptr;
+    return handOut(torvane::kSettingFlags[index].name, length);
+}
+
+std::uint32_t TORVANE_EXPORT(torvane_sleep_field_count)() { return torvane::kSleepFields.size(); }
+
+const char* TORVANE_EXPORT(torvane_sleep_field_setting)(std::uint32_t index, std::uint32_t* length) {
+    const torvane::SleepField* field = sleepFieldAt(index);
+    return field != nullptr ? handOut(field->settingName, length) : nullptr;
+}
+
+const char* TORVANE_EXPORT(torvane_sleep_field_name)(std::uint32_t index, std::uint32_t* length) {
+    const torvane::SleepField* field = sleepFieldAt(index);
+    return field != nullptr ? handOut(field->accessibleName, length) : nullptr;
+}
+
+const char* TORVANE_EXPORT(torvane_sleep_field_starting_text)(std::uint32_t index, std::uint32_t* length) {
+    const torvane::SleepField* field = sleepFieldAt(index);
+    return field != nullptr ? handOut(field->startingText, length) : nullptr;
+}
+
+std::int32_t TORVANE_EXPORT(torvane_sleep_field_range)(std::uint32_t index, std::int32_t* minimum,
+                                                       std::int32_t* maximum) {
+    const torvane::SleepField* field = sleepFieldAt(index);
+    if (field == nullptr) return 0;
+    *minimum = field->minimum;
+    *maximum = field->maximum;
+    return 1;
+}
+
 std::int32_t TORVANE_EXPORT(torvane_move_selected)(std::uint8_t* order, std::uint32_t count,
                                                    std::int32_t* selected, std::int32_t upward) {
     torvane::MemorySwitchList list;
@@ -174,10 +189,6 @@ std::int32_t TORVANE_EXPORT(torvane_move_selected)(std::uint8_t* order, std::uin
     return static_cast<std::int32_t>(outcome);
 }
 
-// Builds the documents for a request (see readRequest). The answer: the
-// document count, then for each document its file name and its text, each
-// as a length and the bytes. Null for a refused request or when memory runs
-// out.
 std::uint8_t* TORVANE_EXPORT(torvane_build_documents)(const std::uint8_t* request, std::uint32_t size) {
     const std::optional<GeneratorSettings> settings = readRequest(RequestReader(request, size));
     if (!settings) return nullptr;

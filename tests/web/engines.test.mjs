@@ -1,0 +1,125 @@
+// The page in each engine a user may open it in, Chromium, Firefox ESR
+// (Gecko) and WebKitGTK (the engine of Safari), through one small adapter
+// per engine (support/engines.mjs): the window's starting state, changes in
+// every group whose files must be the native core's, and the GBK table the
+// page builds from the engine's decoder beside iconv's.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { kEngines } from './support/engines.mjs';
+import { compareWithIconv, encoderTableScript, kCodePage936 } from './support/gbk-tables.mjs';
+import { kFieldNames, kOptionControls, shownSwitchRows } from './support/page.mjs';
+import { kCatalogueLabels, kFileNames, referenceDocuments, untouchedSettings } from './support/reference.mjs';
+import { projectVersion } from './support/window-texts.mjs';
+import { documentsOfDownload } from './support/zip.mjs';
+
+// Each case acts on a freshly opened page as a user would (steps name an
+// adapter's call and its arguments) and names the settings the window would
+// then hold.
+const kChanges = [
+    {
+        name: 'a switch moved up, 单行显示, 定时睡眠 with a typed, a pasted and a stepped field',
+        steps: [
+            ['click', 'option', '飞行模式'],
+            ['click', 'button', '上移'],
+            ['click', 'radio', '单行显示'],
+            ['click', 'checkbox', '定时睡眠'],
+            ['type', '睡眠开始（小时）', '2a3'],
+            ['paste', '睡眠结束（小时）', '７\r\n8'],
+            ['click', 'button', '睡眠结束（分钟）减一'],
+        ],
+        settings: {
+            singleRow: true,
+            timedSleep: true,
+            switchOrder: [...kCatalogueLabels.slice(0, 6), '飞行模式', '主屏幕', ...kCatalogueLabels.slice(8)],
+            sleepTexts: ['23', '0', '７', '59'],
+        },
+    },
+    {
+        name: 'a switch moved down, 电池呼出, 定时清理后台, 定时睡眠 with a typed, a stepped and a pasted field',
+        steps: [
+            ['click', 'option', '勿扰模式'],
+            ['click', 'button', '下移'],
+            ['click', 'checkbox', '电池呼出'],
+            ['click', 'checkbox', '定时清理后台'],
+            ['click', 'checkbox', '定时睡眠'],
+            ['type', '睡眠开始（分钟）', '4x5。'],
+            ['click', 'button', '睡眠结束（小时）减一'],
+            ['paste', '睡眠结束（分钟）', '３\r\n8'],
+        ],
+        settings: {
+            batteryCallout: true,
+            timedBackgroundCleanup: true,
+            timedSleep: true,
+            switchOrder: [...kCatalogueLabels.slice(0, 9), '手电筒', '勿扰模式', ...kCatalogueLabels.slice(11)],
+            sleepTexts: ['0', '45', '5', '３'],
+        },
+    },
+];
+
+async function generatedFiles(engine) {
+    return documentsOfDownload(await engine.captureDownload(() => engine.click('button', '生成配置文件')));
+}
+
+function assertDocuments(actual, expected) {
+    kFileNames.forEach((name, i) => assert.ok(actual[i].equals(expected[i]), `${name}: ${actual[i].toString('latin1')}`));
+}
+
+// What the page shows of the window's state.
+async function shownState(engine) {
+    const checked = {};
+    for (const { role, name } of kOptionControls) checked[name] = await engine.property(role, name, 'checked');
+    const fields = [];
+    for (const name of kFieldNames) fields.push([await engine.property('textbox', name, 'value'), await engine.property('textbox', name, 'disabled')]);
+    return {
+        title: await engine.title(),
+        rows: await engine.evaluate(shownSwitchRows),
+        checked,
+        fields,
+        focused: await engine.evaluate(() => document.activeElement.id),
+    };
+}
+
+for (const { name, launch } of kEngines) {
+    describe(name, () => {
+        let engine = null;
+        before(async () => {
+            engine = await launch();
+        });
+        after(async () => {
+            await engine?.close();
+        });
+
+        test('opens in the window\'s starting state and generates its files', async () => {
+            await engine.open();
+            const untouched = untouchedSettings();
+            assert.deepEqual(await shownState(engine), {
+                title: `Torvane${projectVersion()}byQuorvash`,
+                rows: { labels: kCatalogueLabels, selected: -1 },
+                checked: Object.fromEntries(kOptionControls.map((control) => [control.name, control.checkedIn(untouched)])),
+                fields: untouched.sleepTexts.map((text) => [text, true]),
+                focused: 'show-task-bar',
+            });
+            const [expected] = referenceDocuments([untouched]);
+            assertDocuments(await generatedFiles(engine), expected);
+            assert.deepEqual(await engine.problems(), []);
+        });
+
+        for (const change of kChanges) {
+            test(`${change.name}: the native core's files`, async () => {
+                await engine.open();
+                for (const [call, ...args] of change.steps) await engine[call](...args);
+                const [expected] = referenceDocuments([{ ...untouchedSettings(), ...change.settings }]);
+                assertDocuments(await generatedFiles(engine), expected);
+                assert.deepEqual(await engine.problems(), []);
+            });
+        }
+
+        test('its GBK table, as the page builds it, differs from iconv\'s only where the documents do not look', async (t) => {
+            const table = compareWithIconv(await engine.evaluateOnBlank(encoderTableScript()));
+            for (const line of table.lines) t.diagnostic(line);
+            assert.deepEqual(table.harmful, []);
+            for (const [unit, code] of Object.entries(kCodePage936)) assert.equal(table.code(Number(unit)), code, `U+${Number(unit).toString(16)}`);
+        });
+    });
+}
