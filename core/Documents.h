@@ -25,6 +25,10 @@ std::string buildIntelligenceSetting(const GeneratorSettings& settings);
 // hours × 3600 + minutes × 60, each step rounded to double.
 double secondsOfDay(double hours, double minutes);
 
+// What IntelligenceSetting.plist writes for one end of the sleep window: the
+// seconds of the day of its two fields' texts as a number text.
+std::string sleepTimeText(const Text& hours, const Text& minutes);
+
 // All three, in the order they are written.
 DocumentSet buildDocuments(const GeneratorSettings& settings);
 

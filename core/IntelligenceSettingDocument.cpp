@@ -47,13 +47,13 @@ double secondsOfDay(double hours, double minutes) {
     return hours * 3600.0 + minutes * 60.0;
 }
 
+std::string sleepTimeText(const Text& hours, const Text& minutes) {
+    return numberToText(secondsOfDay(textToNumber(hours), textToNumber(minutes)));
+}
+
 std::string buildIntelligenceSetting(const GeneratorSettings& settings) {
-    const double h1 = textToNumber(settings.sleepBeginHours);
-    const double m1 = textToNumber(settings.sleepBeginMinutes);
-    const double h2 = textToNumber(settings.sleepEndHours);
-    const double m2 = textToNumber(settings.sleepEndMinutes);
-    const std::string beginText = numberToText(secondsOfDay(h1, m1));
-    const std::string endText = numberToText(secondsOfDay(h2, m2));
+    const std::string beginText = sleepTimeText(settings.sleepBeginHours, settings.sleepBeginMinutes);
+    const std::string endText = sleepTimeText(settings.sleepEndHours, settings.sleepEndMinutes);
 
     std::string text;
     text.reserve(826 + beginText.size() + endText.size());

@@ -18,7 +18,7 @@ constexpr double kExactIntegers = 0x1p53;
 constexpr int kMostDigits = 17;
 
 bool givesBack(const Text& hours, const Text& minutes, const std::string& target) {
-    return numberToText(secondsOfDay(textToNumber(hours), textToNumber(minutes))) == target;
+    return sleepTimeText(hours, minutes) == target;
 }
 
 Text integerText(std::int64_t value) {

@@ -1,6 +1,7 @@
 // The page's C boundary over the core, called as the page calls it: every
-// way a request is refused, the documents of the ones it takes, the moves of
-// the switch list, and the tables the page is built from.
+// way a request is refused, the documents of the ones it takes, the warnings
+// on their sleep fields, the moves of the switch list, and the tables the
+// page is built from.
 #include "CoreBoundary.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,37 @@ TEST(BoundaryAnswers, TheDocumentsOfTheSettingsRequested) {
         const Answer answer = answerTo(accepted.request);
         ASSERT_NE(answer, nullptr) << accepted.what;
         EXPECT_EQ(readAnswer(answer.get()), answeredFormOf(buildDocuments(accepted.settings))) << accepted.what;
+    }
+}
+
+std::int32_t warningsOf(const std::string& request) {
+    return torvane_sleep_warnings(reinterpret_cast<const std::uint8_t*>(request.data()),
+                                  static_cast<std::uint32_t>(request.size()));
+}
+
+// The core's warnings on the sleep fields (SleepWindowWarnings) as the bits
+// the page reads.
+TEST(BoundaryWarnings, TheSleepWindowsWarningsAsBits) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> texts;
+        std::int32_t bits;
+    };
+    const Case cases[] = {
+        {"the untouched window", kStartingTexts, 0},
+        {"every field outside its range", {"24", "60", "-1", "99"}, 0b1111},
+        {"a begin written as 1.#INF", {"1e400", "0", "6", "0"}, 0b10001},
+        {"an end written as -1.#IND", {"0", "0", "1e400", "-1e400"}, 0b101100},
+        {"a begin that is the end", {"6", "0", "6", "0"}, 0b1000000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(warningsOf(requestOf(kShowTaskBar, catalogueOrder(), c.texts)), c.bits) << c.what;
+    }
+}
+
+TEST(BoundaryWarnings, RefuseWhatTheDocumentsRefuse) {
+    for (const Refusal& refusal : refusals()) {
+        EXPECT_EQ(warningsOf(refusal.request), -1) << refusal.what;
     }
 }
 

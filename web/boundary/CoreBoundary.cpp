@@ -12,6 +12,7 @@
 #include "GeneratorSettings.h"
 #include "OutputWriter.h"
 #include "SleepFields.h"
+#include "SleepWindowWarnings.h"
 #include "SwitchCatalogue.h"
 #include "SwitchListModel.h"
 
@@ -209,6 +210,20 @@ std::uint8_t* TORVANE_EXPORT(torvane_build_documents)(const std::uint8_t* reques
         putBytes(at, document.text);
     }
     return answer;
+}
+
+std::int32_t TORVANE_EXPORT(torvane_sleep_warnings)(const std::uint8_t* request, std::uint32_t size) {
+    const std::optional<GeneratorSettings> settings = readRequest(RequestReader(request, size));
+    if (!settings) return -1;
+    const torvane::SleepWindowWarnings warnings = torvane::sleepWindowWarnings(*settings);
+    std::int32_t bits = 0;
+    for (std::size_t i = 0; i < warnings.outsideRange.size(); ++i) {
+        if (warnings.outsideRange[i]) bits |= 1 << i;
+    }
+    if (warnings.beginUnreadable) bits |= 1 << 4;
+    if (warnings.endUnreadable) bits |= 1 << 5;
+    if (warnings.beginIsEnd) bits |= 1 << 6;
+    return bits;
 }
 
 }  // extern "C"

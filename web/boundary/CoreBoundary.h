@@ -60,4 +60,11 @@ std::int32_t torvane_move_selected(std::uint8_t* order, std::uint32_t count, std
 // request or when memory runs out.
 std::uint8_t* torvane_build_documents(const std::uint8_t* request, std::uint32_t size);
 
+// What the page warns of in the sleep fields for a request as
+// torvane_build_documents takes it (SleepWindowWarnings), as bits: bit i for
+// the i-th field of kSleepFields outside its range, bit 4 the begin and bit 5
+// the end written as no number, bit 6 the begin written as the end. -1 for a
+// refused request.
+std::int32_t torvane_sleep_warnings(const std::uint8_t* request, std::uint32_t size);
+
 }  // extern "C"
