@@ -97,29 +97,57 @@ const style = readFileSync(join(webDir, 'page', 'style.css'), 'utf8');
 const script = bundle(options.script);
 const coreText = options['without-core'] ? '' : coreBytes.toString('base64');
 
-// The four sleep fields, each with its ▲/▼: the first two the begin of the
-// sleep window, the last two its end. A field's id is its setting's name
-// spelled as ids are (sleepBeginHours: sleep-begin-hours); the script reads
-// its range from the field.
+// The four sleep fields, each with its ▲/▼ and its unit: the first two the
+// begin of the sleep window, the last two its end. A field's id is its
+// setting's name spelled as ids are (sleepBeginHours: sleep-begin-hours);
+// the script reads its range from the field. Under each time stand its
+// warnings, hidden until the core warns: one for each field out of its range
+// (the field's id and "-warning"), one for a time written as no number.
 if (sleepFields.length !== 4) fail(`the core has ${sleepFields.length} sleep fields, not 4`);
 const fieldId = (setting) => setting.replace(/[A-Z]/g, (capital) => `-${capital.toLowerCase()}`);
 
+// What a field holds, by the end of its setting's name: its unit, shown
+// beside it (its accessible name already says it), and what its range
+// warning calls its number.
+const kFieldKinds = [
+    { suffix: 'Hours', unit: '时', number: '小时数' },
+    { suffix: 'Minutes', unit: '分', number: '分钟数' },
+];
+function fieldKind(setting) {
+    const kind = kFieldKinds.find(({ suffix }) => setting.endsWith(suffix));
+    if (kind === undefined) fail(`no unit for the sleep field ${setting}`);
+    return kind;
+}
+
 const stepButton = (name, step, arrow, words) =>
     `<button type="button" tabindex="-1" data-step="${step}" disabled aria-label="${escapeHtml(name + words)}">${arrow}</button>`;
-const sleepTime = (fields) => [
-    '      <span class="sleep-time">',
+const sleepTime = (id, fields) => [
+    `        <div class="sleep-time" id="${id}">`,
+    '          <div class="sleep-time__fields">',
     ...fields.flatMap(({ setting, text, name, minimum, maximum }) => [
-        '        <span class="sleep-field">',
-        `          <input type="text" id="${fieldId(setting)}" value="${escapeHtml(text)}" disabled inputmode="numeric" spellcheck="false" aria-label="${escapeHtml(name)}" data-minimum="${minimum}" data-maximum="${maximum}">`,
-        `          <span class="stepper">${stepButton(name, 'up', '▲', '加一')}${stepButton(name, 'down', '▼', '减一')}</span>`,
-        '        </span>',
+        '            <span class="sleep-field">',
+        `              <input type="text" id="${fieldId(setting)}" value="${escapeHtml(text)}" disabled inputmode="numeric" spellcheck="false" aria-label="${escapeHtml(name)}" aria-describedby="sleep-window-off" data-minimum="${minimum}" data-maximum="${maximum}">`,
+        `              <span class="stepper">${stepButton(name, 'up', '▲', '加一')}${stepButton(name, 'down', '▼', '减一')}</span>`,
+        `              <span class="sleep-field__unit" aria-hidden="true">${fieldKind(setting).unit}</span>`,
+        '            </span>',
     ]),
-    '      </span>',
+    '          </div>',
+    ...fields.map(({ setting, minimum, maximum }) =>
+        `          <p class="field-warning" id="${fieldId(setting)}-warning" hidden>${fieldKind(setting).number}应在 ${minimum} 到 ${maximum} 之间。</p>`),
+    `          <p class="field-warning sleep-time__unreadable" id="${id}-unreadable" hidden>这个时间超出了数的范围，文件里会写成“1.#INF”或“-1.#IND”，应用读不出它。</p>`,
+    '        </div>',
 ].join('\n');
 
+// The rows, and beside every fifth one but the last a mark, as the window
+// marks its list; the grip is what a finger drags a row by.
+const kRowsInGroup = 5;
 const switchOptions = labels
-    .map((label, index) =>
-        `        <li role="option" id="switch-row-${index}" data-catalogue-index="${index}" aria-selected="false">${escapeHtml(label)}</li>`)
+    .map((label, index) => {
+        const mark = (index + 1) % kRowsInGroup === 0 && index + 1 < labels.length
+            ? '<span class="switch-row__mark" aria-hidden="true"></span>'
+            : '';
+        return `        <li role="option" id="switch-row-${index}" data-catalogue-index="${index}" aria-selected="false"><span class="switch-row__label">${escapeHtml(label)}</span><span class="switch-row__grip" aria-hidden="true"></span>${mark}</li>`;
+    })
     .join('\n');
 
 const contentSecurityPolicy = [
@@ -133,14 +161,15 @@ const contentSecurityPolicy = [
 const fills = {
     licence: licenceComment(),
     'content-security-policy': contentSecurityPolicy,
-    title: escapeHtml(`Torvane${options.version}byQuorvash`),
+    title: escapeHtml(`生成配置文件 - Torvane ${options.version} by Quorvash`),
+    heading: escapeHtml(`Torvane ${options.version} by Quorvash`),
     style,
     'switch-options': switchOptions,
     'success-message': escapeHtml(success),
     'failure-message': escapeHtml(failure),
     'flag-order': escapeHtml(flagNames.join(' ')),
-    'sleep-begin': sleepTime(sleepFields.slice(0, 2)),
-    'sleep-end': sleepTime(sleepFields.slice(2)),
+    'sleep-begin': sleepTime('sleep-begin', sleepFields.slice(0, 2)),
+    'sleep-end': sleepTime('sleep-end', sleepFields.slice(2)),
     'core-module': coreText,
     script,
 };

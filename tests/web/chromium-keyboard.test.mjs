@@ -1,6 +1,7 @@
-// The page in Chromium from the keyboard alone, through an input method and
-// a drop, and as a screen reader reads it: the accessibility tree's roles,
-// names and states.
+// The page in Chromium from the keyboard alone (Tab in reading order, the
+// moves of the switch list with their focus and announcements), through an
+// input method and a drop, and as a screen reader reads it: the
+// accessibility tree's roles, names and states.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -23,9 +24,21 @@ after(async () => {
 
 const focusedId = () => page.evaluate(() => document.activeElement.id);
 
+// A key, or a key with Shift ("Shift+Tab").
 async function press(key, times = 1) {
-    for (let i = 0; i < times; ++i) await page.keyboard.press(key);
+    const [modifier, name] = key.includes('+') ? key.split('+') : [null, key];
+    for (let i = 0; i < times; ++i) {
+        if (modifier !== null) await page.keyboard.down(modifier);
+        await page.keyboard.press(name);
+        if (modifier !== null) await page.keyboard.up(modifier);
+    }
 }
+
+// The live region that says where a moved row went.
+const announcement = () => page.$eval('#switch-list-announcement', (region) => region.textContent);
+
+// The move buttons that say they can do nothing now.
+const disabledMoves = () => page.$$eval('.move-buttons button[aria-disabled="true"]', (buttons) => buttons.map((button) => button.id));
 
 async function withAlt(key) {
     await page.keyboard.down('Alt');
@@ -43,39 +56,65 @@ async function tabStops(count) {
     return stops;
 }
 
+// What a focus stop is called in these tests: its id, or what it saves or
+// previews, or its tag.
+function stopName() {
+    const element = document.activeElement;
+    if (element.id !== '') return element.id;
+    if (element.dataset.save !== undefined) return `save ${element.dataset.save}`;
+    if (element.dataset.preview !== undefined) return `preview ${element.dataset.preview}`;
+    return element.tagName.toLowerCase();
+}
+
+const stopNow = () => page.evaluate(stopName);
+
+// The stops of the window's controls, of the switch list and its buttons,
+// and of the previews, in the order they are read.
+const kReadingOrder = [
+    'switch-list', 'move-top', 'move-up', 'move-down', 'move-bottom',
+    'battery-callout', 'show-task-bar', 'multi-row',
+    'lock-screen-3g-to-2g', 'timed-background-cleanup', 'timed-sleep',
+    'generate',
+    'save PanelOrder.plist', 'preview PanelOrder.plist',
+    'save PanelSetting.plist', 'preview PanelSetting.plist',
+    'save IntelligenceSetting.plist', 'preview IntelligenceSetting.plist',
+];
+
 describe('from the keyboard alone', () => {
-    test('Tab follows the window\'s focus order, the switch list where Tab from it leads on', async () => {
+    test('nothing has the focus at the start, and Tab goes in reading order', async () => {
         await Page.reload(page);
-        assert.equal(await focusedId(), 'show-task-bar');
-        assert.deepEqual(await tabStops(9), [
-            'generate', 'timed-sleep', 'lock-screen-3g-to-2g', 'timed-background-cleanup', 'switch-list',
-            'multi-row', 'battery-callout', 'move-up', 'move-down',
-        ]);
-        // With 定时睡眠 checked the four fields follow it.
+        assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+        assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('*')].filter((element) => element.tabIndex > 0 || element.hasAttribute('autofocus')).map((element) => element.outerHTML)), []);
+
+        // Every stop from the top of the page to the bottom, each one after
+        // the one before in the document.
+        const stops = [];
+        for (;;) {
+            await press('Tab');
+            const name = await stopNow();
+            if (name === 'body' || stops.includes(name)) break;
+            assert.ok(await page.evaluate(() => {
+                const previous = window.previousStop;
+                window.previousStop = document.activeElement;
+                return previous === undefined || (previous.compareDocumentPosition(document.activeElement) & Node.DOCUMENT_POSITION_FOLLOWING) !== 0;
+            }), `${name} comes before the stop ahead of it`);
+            stops.push(name);
+            assert.ok(stops.length < 60, 'Tab never leaves the page');
+        }
+        assert.deepEqual(stops.filter((name) => kReadingOrder.includes(name)), kReadingOrder);
+
+        // Back from 显示任务栏 to what is read before it; with 定时睡眠 checked
+        // the four fields follow it.
+        await page.focus('#show-task-bar');
+        await press('Shift+Tab');
+        assert.equal(await stopNow(), 'battery-callout');
         await page.focus('#timed-sleep');
         await press('Space');
-        assert.deepEqual(await tabStops(5), ['sleep-begin-hours', 'sleep-begin-minutes', 'sleep-end-hours', 'sleep-end-minutes', 'lock-screen-3g-to-2g']);
+        assert.deepEqual(await tabStops(5), ['sleep-begin-hours', 'sleep-begin-minutes', 'sleep-end-hours', 'sleep-end-minutes', 'generate']);
     });
 
     test('every setting made with keys gives the native core\'s documents', async () => {
         await Page.reload(page);
-        await press('Space'); // 显示任务栏 off
-        await press('Tab', 2);
-        await press('Space'); // 定时睡眠 on
-        await press('Tab');
-        await page.keyboard.type('2x2'); // over the selected "0": "22"
-        await press('Tab');
-        await press('ArrowDown'); // begin minutes 0 → 59
-        await press('Tab');
-        await press('ArrowUp', 2); // end hours 6 → 8
-        await press('Tab');
-        await press('End');
-        await press('Backspace');
-        await page.keyboard.type('1.5'); // end minutes "15"
-        await press('Tab');
-        await press('Space'); // 锁屏3G切换2G on
-        await press('Tab');
-        await press('Space'); // 定时清理后台 on
         await press('Tab');
         assert.equal(await focusedId(), 'switch-list');
         await press('ArrowDown'); // selects WI-FI, the first row
@@ -91,26 +130,41 @@ describe('from the keyboard alone', () => {
             labels: [...kCatalogueLabels.slice(0, 5), '主屏幕', '清理后台', ...kCatalogueLabels.slice(7)],
             selected: 0,
         });
+        assert.equal(await focusedId(), 'switch-list');
+        await press('Tab', 2);
+        assert.equal(await focusedId(), 'move-up');
+        await press('Space'); // WI-FI is at the top: nothing, and the button keeps the focus
+        assert.equal(await focusedId(), 'move-up');
+        await press('Tab');
+        await press('Space'); // WI-FI one down
+        assert.equal(await focusedId(), 'move-down');
+        assert.equal(await announcement(), 'WI-FI 已移到第 2 位');
+        await press('Tab', 2);
+        await press('Space'); // 电池呼出 on
+        await press('Tab');
+        await press('Space'); // 显示任务栏 off
         await press('Tab');
         assert.equal(await focusedId(), 'multi-row');
         await press('ArrowLeft'); // 单行显示
         assert.equal(await focusedId(), 'single-row');
         await press('Tab');
-        await press('Space'); // 电池呼出 on
+        await press('Space'); // 锁屏3G切换2G on
         await press('Tab');
-        assert.equal(await focusedId(), 'move-up');
-        await press('Space'); // WI-FI is selected and at the top: the list takes the focus
-        assert.equal(await focusedId(), 'switch-list');
-        await press('Tab', 4);
-        assert.equal(await focusedId(), 'move-down');
-        await press('Space'); // WI-FI one down
-        assert.equal(await focusedId(), 'switch-list');
-
-        // On round to 生成配置文件, pressed with Enter.
-        for (let stops = 0; (await focusedId()) !== 'generate'; ++stops) {
-            assert.ok(stops < 20, 'Tab never reaches 生成配置文件');
-            await press('Tab');
-        }
+        await press('Space'); // 定时清理后台 on
+        await press('Tab');
+        await press('Space'); // 定时睡眠 on
+        await press('Tab');
+        await page.keyboard.type('2x2'); // over the selected "0": "22"
+        await press('Tab');
+        await press('ArrowDown'); // begin minutes 0 → 59
+        await press('Tab');
+        await press('ArrowUp', 2); // end hours 6 → 8
+        await press('Tab');
+        await press('End');
+        await press('Backspace');
+        await page.keyboard.type('1.5'); // end minutes "15"
+        await press('Tab');
+        assert.equal(await focusedId(), 'generate');
         const files = await documentsOfDownload(await chromium.captureDownload(() => press('Enter')));
 
         const [expected] = referenceDocuments([{
@@ -125,6 +179,44 @@ describe('from the keyboard alone', () => {
             sleepTexts: ['22', '59', '8', '15'],
         }]);
         kFileNames.forEach((name, i) => assert.ok(files[i].equals(expected[i]), `${name}: ${files[i].toString('latin1')}`));
+        assert.deepEqual(page.problems, []);
+    });
+
+    test('a move button keeps the focus, says where the row went, and says when it can do nothing', async () => {
+        await Page.reload(page);
+        await page.focus('#switch-list');
+        await press('End');
+        await press('ArrowUp'); // 蓝牙, row 23
+        await press('Tab');
+        assert.equal(await focusedId(), 'move-top');
+        await press('Enter');
+        assert.equal(await focusedId(), 'move-top');
+        assert.equal(await announcement(), '蓝牙 已移到第 1 位');
+        assert.deepEqual(await disabledMoves(), ['move-top', 'move-up']);
+        await press('Tab', 2);
+        await press('Space');
+        assert.equal(await announcement(), '蓝牙 已移到第 2 位');
+        await press('Tab');
+        await press('Enter'); // 置底
+        assert.equal(await focusedId(), 'move-bottom');
+        assert.equal(await announcement(), '蓝牙 已移到第 24 位');
+        // At the end the button says it can do nothing and keeps the focus.
+        assert.deepEqual(await disabledMoves(), ['move-down', 'move-bottom']);
+        await press('Enter');
+        assert.equal(await focusedId(), 'move-bottom');
+        await press('Shift+Tab', 2);
+        await press('Space'); // 上移
+        assert.equal(await focusedId(), 'move-up');
+        assert.equal(await announcement(), '蓝牙 已移到第 23 位');
+        // Alt+↑ in the list moves and announces too.
+        await page.focus('#switch-list');
+        await withAlt('ArrowUp');
+        assert.equal(await announcement(), '蓝牙 已移到第 22 位');
+        assert.equal(await focusedId(), 'switch-list');
+        assert.deepEqual(await Page.switchRows(page), {
+            labels: [...kCatalogueLabels.slice(0, 21), '蓝牙', '关机', '图标修复'],
+            selected: 21,
+        });
         assert.deepEqual(page.problems, []);
     });
 
@@ -200,7 +292,9 @@ describe('as a screen reader reads it', () => {
         assert.deepEqual(options.map((option) => option.name), kCatalogueLabels);
         assert.ok(options.every((option) => !option.selected));
 
-        for (const name of [moveUp, moveDown, '生成配置文件']) one('button', name);
+        // The move buttons say they can do nothing while no row is selected.
+        for (const name of ['置顶', moveUp, moveDown, '置底']) assert.equal(one('button', name).disabled, true, name);
+        one('button', '生成配置文件');
         for (const [name, on] of [['电池呼出', false], ['显示任务栏', true], ['锁屏3G切换2G', false], ['定时清理后台', false], ['定时睡眠', false]]) {
             assert.ok(texts.has(name));
             assert.equal(one('checkbox', name).checked, on, name);
@@ -214,12 +308,14 @@ describe('as a screen reader reads it', () => {
         }
         one('link', [...texts].find((text) => text.includes('倾情奉献')));
         one('status', '');
-        assert.equal(one('checkbox', '显示任务栏').focused, true);
+        assert.deepEqual(all.filter((node) => node.focused && node.role !== 'RootWebArea').map((node) => node.name), []);
 
         // The selected row is announced as selected, and the list points at it.
         await Page.click(page, 'option', '定位');
         const selected = nodes(await page.accessibility.snapshot({ interestingOnly: false })).filter((node) => node.role === 'option' && node.selected);
         assert.deepEqual(selected.map((node) => node.name), ['定位']);
         assert.equal(await page.$eval('#switch-list', (list) => document.getElementById(list.getAttribute('aria-activedescendant')).textContent), '定位');
+        const moves = nodes(await page.accessibility.snapshot({ interestingOnly: false })).filter((node) => node.role === 'button' && ['置顶', moveUp, moveDown, '置底'].includes(node.name));
+        assert.deepEqual(moves.map((node) => [node.name, node.disabled ?? false]), [['置顶', false], [moveUp, false], [moveDown, false], ['置底', false]]);
     });
 });

@@ -39,7 +39,7 @@ function assertDocuments(actual, expected, what) {
 
 describe('the page as it opens', () => {
     test('shows the window\'s controls, texts and initial state', async () => {
-        assert.equal(await page.title(), `Torvane${projectVersion()}byQuorvash`);
+        assert.equal(await page.title(), `生成配置文件 - Torvane ${projectVersion()} by Quorvash`);
         assert.equal(await page.evaluate(() => document.documentElement.lang), 'zh-CN');
         for (const group of ['PanelOrder.plist', 'PanelSetting.plist', 'IntelligenceSetting.plist']) await Page.find(page, 'group', group);
 
@@ -58,7 +58,7 @@ describe('the page as it opens', () => {
             }
         }
         for (const name of ['上移', '下移', '生成配置文件']) await Page.find(page, 'button', name);
-        assert.equal(await page.evaluate(() => document.activeElement.id), 'show-task-bar');
+        assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
         assert.deepEqual(page.problems, []);
     });
 
@@ -213,11 +213,11 @@ const kStates = [
         settings: {},
     },
     {
-        name: 'WI-FI moved up stays at the top, selected, and the list takes the focus',
+        name: 'WI-FI moved up stays at the top, selected, and the button keeps the focus',
         act: async () => {
             await Page.click(page, 'option', 'WI-FI');
             await Page.click(page, 'button', '上移');
-            assert.equal(await page.evaluate(() => document.activeElement.id), 'switch-list');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'move-up');
             assert.equal((await Page.switchRows(page)).selected, 0);
         },
         settings: {},

@@ -76,7 +76,7 @@ async function shownState(engine) {
         rows: await engine.evaluate(shownSwitchRows),
         checked,
         fields,
-        focused: await engine.evaluate(() => document.activeElement.id),
+        focused: await engine.evaluate(() => document.activeElement.tagName),
     };
 }
 
@@ -94,11 +94,11 @@ for (const { name, launch } of kEngines) {
             await engine.open();
             const untouched = untouchedSettings();
             assert.deepEqual(await shownState(engine), {
-                title: `Torvane${projectVersion()}byQuorvash`,
+                title: `生成配置文件 - Torvane ${projectVersion()} by Quorvash`,
                 rows: { labels: kCatalogueLabels, selected: -1 },
                 checked: Object.fromEntries(kOptionControls.map((control) => [control.name, control.checkedIn(untouched)])),
                 fields: untouched.sleepTexts.map((text) => [text, true]),
-                focused: 'show-task-bar',
+                focused: 'BODY',
             });
             const [expected] = referenceDocuments([untouched]);
             assertDocuments(await generatedFiles(engine), expected);

@@ -1,7 +1,7 @@
 // The page's side of the core's C boundary (web/boundary/CoreBoundary.h):
 // the WebAssembly module, the core's tables the page is built from, and the
-// two calls the page makes, the documents of a run and a move in the switch
-// list.
+// calls the page makes: the documents of a run, the warnings on its sleep
+// fields and a move in the switch list.
 
 // The module's bytes from base64: by the browser itself where it can, which
 // is many times quicker than script.
@@ -99,6 +99,26 @@ class Core {
             } finally {
                 this.release(answerAt);
             }
+        } finally {
+            this.release(requestAt);
+        }
+    }
+
+    // What the core warns of in the sleep fields of the settings (as
+    // encodeRequest takes them): { outsideRange: a boolean for each field,
+    // unreadable: one for the begin and one for the end, beginIsEnd }.
+    sleepWarnings(settings) {
+        const request = encodeRequest(settings);
+        const requestAt = this.place(request);
+        try {
+            const bits = this.exports.torvane_sleep_warnings(requestAt, request.length);
+            if (bits < 0) throw new Error('the core refused the settings');
+            const bit = (index) => (bits & (1 << index)) !== 0;
+            return {
+                outsideRange: settings.sleepTexts.map((_, index) => bit(index)),
+                unreadable: [bit(4), bit(5)],
+                beginIsEnd: bit(6),
+            };
         } finally {
             this.release(requestAt);
         }

@@ -3,28 +3,8 @@
 import { loadCore } from './core-module.js';
 import { makeGbkEncoder } from './gbk.js';
 import { kZipName, saveBytes, showStatus, zipDocuments } from './output.js';
-import { attachSleepField, enableSleepFields } from './sleep-fields.js';
+import { attachSleepField, enableSleepFields, showSleepWarnings } from './sleep-fields.js';
 import { SwitchList } from './switch-list.js';
-
-// Where Tab leads, as in the window: its focus stops in its order, with the
-// switch list (no stop in the window) where Tab from the list leads on.
-const kFocusOrder = [
-    'show-task-bar',
-    'generate',
-    'timed-sleep',
-    'sleep-begin-hours',
-    'sleep-begin-minutes',
-    'sleep-end-hours',
-    'sleep-end-minutes',
-    'lock-screen-3g-to-2g',
-    'timed-background-cleanup',
-    'switch-list',
-    'single-row',
-    'multi-row',
-    'battery-callout',
-    'move-up',
-    'move-down',
-];
 
 // The check boxes and the radio button that the documents read, by the
 // name of the setting they decide; the form's data-flag-order says in which
@@ -101,9 +81,6 @@ function showPreview(documents) {
 }
 
 async function start() {
-    kFocusOrder.forEach((id, index) => {
-        byId(id).tabIndex = index + 1;
-    });
     const flagOrder = byId('generator').dataset.flagOrder.split(' ');
     for (const name of flagOrder) {
         if (!Object.prototype.hasOwnProperty.call(kOptionBoxes, name)) throw new Error(`no box decides ${name}`);
@@ -115,16 +92,23 @@ async function start() {
         attachSleepField(field, stepper);
         return { field, stepper };
     });
+    // A move is a change event of the list, which refreshes the preview.
     const switchList = new SwitchList(
         byId('switch-list'),
+        {
+            buttons: { top: byId('move-top'), up: byId('move-up'), down: byId('move-down'), bottom: byId('move-bottom') },
+            announcer: byId('switch-list-announcement'),
+        },
         (order, selected, upward) => core.call((current) => current.moveSelected(order, selected, upward)),
-        () => refresh(),
     );
     const documentsNow = () => core.call((current) => current.buildDocuments(readSettings(flagOrder, switchList, sleepFields)));
-    const refresh = () => documentsNow().then(showPreview, () => {});
+    const warnNow = () => core.call((current) => current.sleepWarnings(readSettings(flagOrder, switchList, sleepFields)))
+        .then((warnings) => showSleepWarnings(sleepFields, warnings), () => {});
+    const refresh = () => {
+        documentsNow().then(showPreview, () => {});
+        warnNow();
+    };
 
-    byId('move-up').addEventListener('click', () => switchList.moveSelected(true));
-    byId('move-down').addEventListener('click', () => switchList.moveSelected(false));
     byId('timed-sleep').addEventListener('change', (event) => enableSleepFields(sleepFields, event.target.checked));
     byId('generator').addEventListener('input', refresh);
     byId('generator').addEventListener('change', refresh);
@@ -148,6 +132,7 @@ async function start() {
     // A form the browser restored from an earlier visit shows what it holds.
     enableSleepFields(sleepFields, byId('timed-sleep').checked);
     showPreview(await documentsNow());
+    await warnNow();
     document.documentElement.dataset.state = 'ready';
     performance.mark('torvane-ready');
 }

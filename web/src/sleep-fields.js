@@ -3,7 +3,8 @@
 // the digits are dropped, pasted text is not filtered, and the ▲/▼ buttons
 // and the ↑/↓ keys step the number at the start of the text, wrapping
 // around the field's range (its data-minimum and data-maximum, from the
-// core's table).
+// core's table). Beside the fields stand why they are disabled, while they
+// are, and the core's warnings on what they hold.
 //
 // The rules are a copy of the core's (core/SleepFields.h), here because the
 // browser needs their answer at once, before it shows a typed character;
@@ -76,11 +77,14 @@ function replaceSelection(field, text) {
     field.dispatchEvent(new Event('input', { bubbles: true }));
 }
 
-function step(field, range, up) {
+// `focus`: whether the field takes the focus, its text selected.
+function step(field, range, up, focus) {
     if (field.disabled) return;
     field.value = String(steppedValue(field.value, range, up));
-    field.focus();
-    field.select();
+    if (focus) {
+        field.focus();
+        field.select();
+    }
     field.dispatchEvent(new Event('input', { bubbles: true }));
 }
 
@@ -139,15 +143,26 @@ function stepFromKeys(field, range) {
         if (event.isComposing || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
         if (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') return;
         event.preventDefault();
-        step(field, range, event.key === 'ArrowUp');
+        step(field, range, event.key === 'ArrowUp', true);
     });
 }
 
+// A press of ▲/▼ with the mouse leaves the focus in the field, as in the
+// window. A tap with a finger or a pen does not give the field the focus,
+// which would raise a phone's keyboard over the page.
 function stepFromButtons(field, range, stepper) {
     for (const button of stepper.querySelectorAll('button')) {
+        let pointerType = '';
+        button.addEventListener('pointerdown', (event) => {
+            pointerType = event.pointerType;
+        });
         // The field keeps the focus: a press on a button does not take it.
         button.addEventListener('mousedown', (event) => event.preventDefault());
-        button.addEventListener('click', () => step(field, range, button.dataset.step === 'up'));
+        button.addEventListener('click', () => {
+            const tapped = pointerType === 'touch' || pointerType === 'pen';
+            pointerType = '';
+            step(field, range, button.dataset.step === 'up', !tapped);
+        });
     }
 }
 
@@ -161,10 +176,45 @@ export function attachSleepField(field, stepper) {
 }
 
 // Enables or disables the four fields with their buttons; a disabled field
-// keeps its text.
+// keeps its text, and the page says why it is disabled.
 export function enableSleepFields(fields, enabled) {
     for (const { field, stepper } of fields) {
         field.disabled = !enabled;
         for (const button of stepper.querySelectorAll('button')) button.disabled = !enabled;
+    }
+    document.getElementById('sleep-window-off').hidden = enabled;
+    describeSleepFields(fields);
+}
+
+// Shows the core's warnings (as Core.sleepWarnings gives them) beside the
+// fields they are about. None of them changes what is written.
+export function showSleepWarnings(fields, { outsideRange, unreadable, beginIsEnd }) {
+    fields.forEach(({ field }, index) => {
+        document.getElementById(`${field.id}-warning`).hidden = !outsideRange[index];
+    });
+    document.querySelectorAll('.sleep-time__unreadable').forEach((warning, time) => {
+        warning.hidden = !unreadable[time];
+    });
+    document.getElementById('sleep-window-empty').hidden = !beginIsEnd;
+    describeSleepFields(fields);
+}
+
+// Each field is described by what is shown about it: why it is disabled,
+// its own warning, its time's and the window's; a warning marks it invalid.
+function describeSleepFields(fields) {
+    const shown = (element) => (element.hidden ? [] : [element]);
+    const reason = shown(document.getElementById('sleep-window-off'));
+    const windowWarning = shown(document.getElementById('sleep-window-empty'));
+    for (const { field } of fields) {
+        const warnings = [
+            ...shown(document.getElementById(`${field.id}-warning`)),
+            ...shown(field.closest('.sleep-time').querySelector('.sleep-time__unreadable')),
+            ...windowWarning,
+        ];
+        const ids = [...reason, ...warnings].map((element) => element.id).join(' ');
+        if (ids === '') field.removeAttribute('aria-describedby');
+        else field.setAttribute('aria-describedby', ids);
+        if (warnings.length === 0) field.removeAttribute('aria-invalid');
+        else field.setAttribute('aria-invalid', 'true');
     }
 }
