@@ -1,8 +1,9 @@
 // The page in each engine a user may open it in, Chromium, Firefox ESR
 // (Gecko) and WebKitGTK (the engine of Safari), through one small adapter
 // per engine (support/engines.mjs): the window's starting state, changes in
-// every group whose files must be the native core's, and the GBK table the
-// page builds from the engine's decoder beside iconv's.
+// every group (moves by button and by drag, the sleep fields' warnings)
+// whose files must be the native core's, and the GBK table the page builds
+// from the engine's decoder beside iconv's.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -54,6 +55,26 @@ const kChanges = [
             switchOrder: [...kCatalogueLabels.slice(0, 9), '手电筒', '勿扰模式', ...kCatalogueLabels.slice(11)],
             sleepTexts: ['0', '45', '5', '３'],
         },
+    },
+    {
+        name: 'a switch dragged with the mouse, two sent to the ends, sleep times the app cannot read',
+        steps: [
+            ['drag', '定位', '3G'],
+            ['click', 'option', '蓝牙'],
+            ['click', 'button', '置顶'],
+            ['click', 'option', '数据'],
+            ['click', 'button', '置底'],
+            ['click', 'checkbox', '定时睡眠'],
+            ['type', '睡眠开始（小时）', '24'],
+            ['paste', '睡眠结束（小时）', '1e400'],
+        ],
+        settings: {
+            timedSleep: true,
+            switchOrder: ['蓝牙', 'WI-FI', '定位', ...kCatalogueLabels.slice(2, 8), ...kCatalogueLabels.slice(9, 22), '图标修复', '数据'],
+            sleepTexts: ['24', '0', '1e400', '0'],
+        },
+        // The core's warnings beside the fields; the files are written all the same.
+        warnings: ['sleep-begin-hours-warning', 'sleep-end-hours-warning', 'sleep-end-unreadable'],
     },
 ];
 
@@ -109,6 +130,8 @@ for (const { name, launch } of kEngines) {
             test(`${change.name}: the native core's files`, async () => {
                 await engine.open();
                 for (const [call, ...args] of change.steps) await engine[call](...args);
+                const warnings = await engine.evaluate(() => [...document.querySelectorAll('.field-warning')].filter((warning) => !warning.hidden).map((warning) => warning.id));
+                assert.deepEqual(warnings, change.warnings ?? []);
                 const [expected] = referenceDocuments([{ ...untouchedSettings(), ...change.settings }]);
                 assertDocuments(await generatedFiles(engine), expected);
                 assert.deepEqual(await engine.problems(), []);

@@ -7,6 +7,7 @@
 //   property(role, name, p)  the element's property p (checked, value, disabled)
 //   type(name, text)         empties a field with the keyboard and types the text
 //   paste(name, text)        replaces a field's text with a paste from the clipboard
+//   drag(from, to)           drags the switch list's row `from` with the mouse onto the row `to`
 //   evaluate(fn, ...args)    runs fn in the page
 //   evaluateOnBlank(body)    runs a function body in an empty page
 //   captureDownload(trigger) runs trigger and waits for its download: { name, bytes }
@@ -34,6 +35,17 @@ function puppeteerAdapter(launched, target) {
         property: async (role, name, property) => (await Page.find(page, role, name)).evaluate((element, p) => element[p], property),
         type: (name, text) => Page.typeInto(page, name, text),
         paste: (name, text) => Page.pasteInto(page, name, text),
+        async drag(from, to) {
+            const middle = async (label) => {
+                const box = await (await Page.find(page, 'option', label)).boundingBox();
+                return [box.x + box.width / 2, box.y + box.height / 2];
+            };
+            const [start, end] = [await middle(from), await middle(to)];
+            await page.mouse.move(...start);
+            await page.mouse.down();
+            await page.mouse.move(...end, { steps: 10 });
+            await page.mouse.up();
+        },
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
         async evaluateOnBlank(body) {
             const blank = await target.newPage();
@@ -100,6 +112,7 @@ function webDriverAdapter(launched) {
         click: async (role, name) => (await find(role, name)).click(),
         property: async (role, name, property) => (await find(role, name)).property(property),
         type: (name, text) => replaceText(name, [Key.Backspace, ...text]),
+        drag: async (from, to) => session.drag(await find('option', from), await find('option', to)),
         async paste(name, text) {
             await session.execute(Page.prepareCopy, text);
             await session.keys(['c'], [Key.Control]);

@@ -77,6 +77,21 @@ export class Session {
         return this.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
     }
 
+    // Presses the mouse on the middle of one element, moves it to the
+    // middle of another in steps, and lets go.
+    async drag(from, to, steps = 10) {
+        const moves = Array.from({ length: steps }, () => ({ type: 'pointerMove', origin: to, x: 0, y: 0, duration: 20 }));
+        const actions = [
+            { type: 'pointerMove', origin: from, x: 0, y: 0 },
+            { type: 'pointerDown', button: 0 },
+            { type: 'pause', duration: 20 },
+            ...moves,
+            { type: 'pointerUp', button: 0 },
+        ];
+        await this.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
+        await this.command('DELETE', '/actions');
+    }
+
     close() {
         return this.command('DELETE', '');
     }
