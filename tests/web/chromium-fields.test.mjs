@@ -24,19 +24,6 @@ after(async () => {
     await chromium?.close();
 });
 
-// A phone's screen (puppeteer opens the page afresh for it) for the time of
-// `use`.
-async function onPhone(width, use) {
-    await page.setViewport({ width, height: 844, hasTouch: true, isMobile: true });
-    await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
-    try {
-        return await use();
-    } finally {
-        await page.setViewport({ width: 800, height: 600 });
-        await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
-    }
-}
-
 // Each field by its accessible name: what describes it (the texts of the
 // elements its aria-describedby names, each shown) and whether it says it
 // is invalid.
@@ -247,7 +234,7 @@ describe('on a phone', () => {
         await Page.reload(page);
         await Page.click(page, 'checkbox', '定时睡眠');
         assertTargets(await targetSizes(), 24);
-        await onPhone(390, async () => {
+        await Page.onPhone(page, { width: 390 }, async () => {
             assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true);
             await page.$eval('#timed-sleep', (box) => box.click());
             assertTargets(await targetSizes(), 44);
@@ -255,7 +242,7 @@ describe('on a phone', () => {
     });
 
     test('a tap on ▲/▼ steps the field without giving it the focus; a click gives it', async () => {
-        await onPhone(390, async () => {
+        await Page.onPhone(page, { width: 390 }, async () => {
             await page.$eval('#timed-sleep', (box) => box.click());
             const up = await Page.find(page, 'button', `${endHours}加一`);
             await up.scrollIntoView();
@@ -270,7 +257,7 @@ describe('on a phone', () => {
     });
 
     test('at 320 pixels nothing runs off the side, with a row selected and every warning shown', async () => {
-        await onPhone(320, async () => {
+        await Page.onPhone(page, { width: 320 }, async () => {
             await page.$eval('#timed-sleep', (box) => box.click());
             await Page.click(page, 'option', '个人热点');
             await Page.pasteInto(page, beginHours, '1e400');

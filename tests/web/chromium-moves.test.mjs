@@ -28,15 +28,15 @@ function movedTo(label, place) {
     return order;
 }
 
-// The generated files and the preview both hold the native core's
-// documents for this switch order.
+// The preview, before anything is generated, and the generated files both
+// hold the native core's documents for this switch order.
 async function assertOrderWritten(switchOrder, what) {
     const [expected] = referenceDocuments([{ ...untouchedSettings(), switchOrder }]);
-    const files = await documentsOfDownload(await chromium.captureDownload(() => Page.click(page, 'button', '生成配置文件')));
     const preview = (await Page.previewDocuments(page)).map((document) => document.bytes);
+    const files = await documentsOfDownload(await chromium.captureDownload(() => Page.click(page, 'button', '生成配置文件')));
     kFileNames.forEach((name, i) => {
-        assert.ok(files[i].equals(expected[i]), `${what}: ${name}: ${files[i].toString('latin1')}`);
         assert.ok(preview[i].equals(expected[i]), `${what}: the preview of ${name}`);
+        assert.ok(files[i].equals(expected[i]), `${what}: ${name}: ${files[i].toString('latin1')}`);
     });
 }
 
@@ -70,8 +70,12 @@ describe('the move buttons', () => {
         await assertOrderWritten(kCatalogueLabels, 'nothing moved');
     });
 
-    test('置顶 and 置底 take the row to either end in one press', async () => {
+    test('置顶 and 置底 take the row to either end in one press, a change of the form each', async () => {
         await Page.reload(page);
+        await page.evaluate(() => {
+            window.changes = [];
+            document.getElementById('generator').addEventListener('change', (event) => window.changes.push(event.target.id));
+        });
         await Page.click(page, 'option', '蓝牙');
         await Page.click(page, 'button', '置顶');
         assert.equal(await announcement(), '蓝牙 已移到第 1 位');
@@ -82,6 +86,7 @@ describe('the move buttons', () => {
         assert.deepEqual(await disabledMoves(), ['下移', '置底']);
         const order = ['蓝牙', 'WI-FI', ...kCatalogueLabels.slice(2, 22), '图标修复', '数据'];
         assert.deepEqual((await Page.switchRows(page)).labels, order);
+        assert.deepEqual(await page.evaluate(() => window.changes), ['switch-list', 'switch-list']);
         await assertOrderWritten(order, '置顶 and 置底');
         assert.deepEqual(page.problems, []);
     });
@@ -119,10 +124,7 @@ describe('a dragged row', () => {
     });
 
     test('goes where a finger drops it by its grip; elsewhere a finger only selects', async () => {
-        // A phone's screen, which puppeteer opens the page afresh for.
-        await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
-        await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
-        try {
+        await Page.onPhone(page, { width: 390 }, async () => {
             // A finger on a row's label: a tap selects it.
             const label = await middleOf(await Page.find(page, 'option', '手电筒'));
             await page.touchscreen.tap(label.x, label.y);
@@ -144,19 +146,14 @@ describe('a dragged row', () => {
             for (let step = 1; step <= 6; ++step) await page.touchscreen.touchMove(swiped.x, swiped.y - step * 20);
             await page.touchscreen.touchEnd();
             assert.deepEqual((await Page.switchRows(page)).labels, movedTo('亮度', 4));
-        } finally {
-            await page.setViewport({ width: 800, height: 600 });
-            await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
-        }
+        });
         assert.deepEqual(page.problems, []);
     });
 });
 
 describe('a row held at the screen\'s edge', () => {
     test('scrolls the page and goes on past the rows that were out of view', async () => {
-        await page.setViewport({ width: 390, height: 640, hasTouch: true, isMobile: true });
-        await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
-        try {
+        await Page.onPhone(page, { width: 390, height: 640 }, async () => {
             const row = await Page.find(page, 'option', '图标修复');
             await row.evaluate((element) => element.scrollIntoView({ block: 'end' }));
             const grip = await middleOf(await row.$('.switch-row__grip'));
@@ -169,10 +166,7 @@ describe('a row held at the screen\'s edge', () => {
             assert.ok(await page.evaluate(() => window.scrollY) < scrolled - 300, 'the page did not scroll');
             assert.equal(await announcement(), '图标修复 已移到第 1 位');
             await assertOrderWritten(movedTo('图标修复', 0), 'dragged to the top of a long page');
-        } finally {
-            await page.setViewport({ width: 800, height: 600 });
-            await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
-        }
+        });
         assert.deepEqual(page.problems, []);
     });
 });

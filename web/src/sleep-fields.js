@@ -77,7 +77,9 @@ function replaceSelection(field, text) {
     field.dispatchEvent(new Event('input', { bubbles: true }));
 }
 
-// `focus`: whether the field takes the focus, its text selected.
+// `focus`: whether the field takes the focus, its text selected. A step
+// tells the page's listeners as a number field's arrows do: input, then
+// change.
 function step(field, range, up, focus) {
     if (field.disabled) return;
     field.value = String(steppedValue(field.value, range, up));
@@ -86,6 +88,7 @@ function step(field, range, up, focus) {
         field.select();
     }
     field.dispatchEvent(new Event('input', { bubbles: true }));
+    field.dispatchEvent(new Event('change', { bubbles: true }));
 }
 
 // Typed text: keys and on-screen keyboards arrive as cancellable

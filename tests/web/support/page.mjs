@@ -47,6 +47,21 @@ export async function reload(page) {
     await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
 }
 
+// Runs `use` with the page on a phone's screen, `width` by `height` pixels
+// with touch (puppeteer opens the page afresh for it), then back on the
+// tests' usual screen.
+export async function onPhone(page, { width, height = 844 }, use) {
+    const ready = () => page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+    await page.setViewport({ width, height, hasTouch: true, isMobile: true });
+    await ready();
+    try {
+        return await use();
+    } finally {
+        await page.setViewport({ width: 800, height: 600 });
+        await ready();
+    }
+}
+
 export async function click(page, role, name) {
     await (await find(page, role, name)).click();
 }
