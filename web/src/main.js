@@ -102,12 +102,15 @@ async function start() {
         (order, selected, upward) => core.call((current) => current.moveSelected(order, selected, upward)),
     );
     const documentsNow = () => core.call((current) => current.buildDocuments(readSettings(flagOrder, switchList, sleepFields)));
-    const warnNow = () => core.call((current) => current.sleepWarnings(readSettings(flagOrder, switchList, sleepFields)))
-        .then((warnings) => showSleepWarnings(sleepFields, warnings), () => {});
-    const refresh = () => {
-        documentsNow().then(showPreview, () => {});
-        warnNow();
-    };
+    // The preview of the settings' documents and the core's warnings on their sleep fields.
+    const showSettings = () => core.call((current) => {
+        const settings = readSettings(flagOrder, switchList, sleepFields);
+        return { documents: current.buildDocuments(settings), warnings: current.sleepWarnings(settings) };
+    }).then(({ documents, warnings }) => {
+        showPreview(documents);
+        showSleepWarnings(sleepFields, warnings);
+    });
+    const refresh = () => showSettings().catch(() => {});
 
     byId('timed-sleep').addEventListener('change', (event) => enableSleepFields(sleepFields, event.target.checked));
     byId('generator').addEventListener('input', refresh);
@@ -131,8 +134,7 @@ async function start() {
 
     // A form the browser restored from an earlier visit shows what it holds.
     enableSleepFields(sleepFields, byId('timed-sleep').checked);
-    showPreview(await documentsNow());
-    await warnNow();
+    await showSettings();
     document.documentElement.dataset.state = 'ready';
     performance.mark('torvane-ready');
 }

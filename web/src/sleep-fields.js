@@ -185,21 +185,29 @@ export function enableSleepFields(fields, enabled) {
         field.disabled = !enabled;
         for (const button of stepper.querySelectorAll('button')) button.disabled = !enabled;
     }
-    document.getElementById('sleep-window-off').hidden = enabled;
+    showIf(document.getElementById('sleep-window-off'), !enabled);
     describeSleepFields(fields);
 }
 
 // Shows the core's warnings (as Core.sleepWarnings gives them) beside the
 // fields they are about. None of them changes what is written.
 export function showSleepWarnings(fields, { outsideRange, unreadable, beginIsEnd }) {
-    fields.forEach(({ field }, index) => {
-        document.getElementById(`${field.id}-warning`).hidden = !outsideRange[index];
-    });
-    document.querySelectorAll('.sleep-time__unreadable').forEach((warning, time) => {
-        warning.hidden = !unreadable[time];
-    });
-    document.getElementById('sleep-window-empty').hidden = !beginIsEnd;
+    fields.forEach(({ field }, index) => showIf(document.getElementById(`${field.id}-warning`), outsideRange[index]));
+    document.querySelectorAll('.sleep-time__unreadable').forEach((warning, time) => showIf(warning, unreadable[time]));
+    showIf(document.getElementById('sleep-window-empty'), beginIsEnd);
     describeSleepFields(fields);
+}
+
+// What is shown changes only where it differs, so that the page does not
+// restyle for each keystroke that leaves the warnings as they were.
+function showIf(element, shown) {
+    if (element.hidden === shown) element.hidden = !shown;
+}
+
+function setAttributeTo(element, name, value) {
+    if (element.getAttribute(name) === value) return;
+    if (value === null) element.removeAttribute(name);
+    else element.setAttribute(name, value);
 }
 
 // Each field is described by what is shown about it: why it is disabled,
@@ -215,9 +223,7 @@ function describeSleepFields(fields) {
             ...windowWarning,
         ];
         const ids = [...reason, ...warnings].map((element) => element.id).join(' ');
-        if (ids === '') field.removeAttribute('aria-describedby');
-        else field.setAttribute('aria-describedby', ids);
-        if (warnings.length === 0) field.removeAttribute('aria-invalid');
-        else field.setAttribute('aria-invalid', 'true');
+        setAttributeTo(field, 'aria-describedby', ids === '' ? null : ids);
+        setAttributeTo(field, 'aria-invalid', warnings.length === 0 ? null : 'true');
     }
 }

@@ -29,7 +29,8 @@ export class SwitchList {
     constructor(listbox, { buttons, announcer }, move) {
         this.listbox = listbox;
         this.rows = [...listbox.querySelectorAll('[role="option"]')];
-        this.labelViews = this.rows.map((row) => row.querySelector('.switch-row__label'));
+        // Each row starts with its label.
+        this.labelViews = this.rows.map((row) => row.firstElementChild);
         this.labels = [];
         this.rows.forEach((row, index) => {
             this.labels[Number(row.dataset.catalogueIndex)] = this.labelViews[index].textContent;
@@ -220,7 +221,8 @@ export class SwitchList {
                 row.dataset.catalogueIndex = String(catalogueIndex);
                 this.labelViews[index].textContent = this.labels[catalogueIndex];
             }
-            row.setAttribute('aria-selected', String(index === this.selected));
+            const selected = String(index === this.selected);
+            if (row.getAttribute('aria-selected') !== selected) row.setAttribute('aria-selected', selected);
         });
         if (this.selected < 0) this.listbox.removeAttribute('aria-activedescendant');
         else this.listbox.setAttribute('aria-activedescendant', this.rows[this.selected].id);
@@ -230,8 +232,8 @@ export class SwitchList {
         const canSink = this.selected >= 0 && this.selected < last;
         const { top, up, down, bottom } = this.buttons;
         for (const [button, able] of [[top, canRise], [up, canRise], [down, canSink], [bottom, canSink]]) {
-            if (able) button.removeAttribute('aria-disabled');
-            else button.setAttribute('aria-disabled', 'true');
+            if (able && button.hasAttribute('aria-disabled')) button.removeAttribute('aria-disabled');
+            else if (!able && !button.hasAttribute('aria-disabled')) button.setAttribute('aria-disabled', 'true');
         }
     }
 }
