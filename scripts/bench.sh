@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Side-by-side benchmarks with Google Benchmark, printed as pairs with their
 # ratio: numberToText against snprintf("%.13g"), textToNumber against strtod
-# (on the same inputs), and one generation run against bare open/write/close of
-# the same three byte strings. Figures, not a pass/fail test.
+# (on the same inputs), one generation run against bare open/write/close of
+# the same three byte strings, and reading the three documents back (XML and
+# binary) against building them. Figures, not a pass/fail test.
 #
 #   scripts/bench.sh [extra Google Benchmark options]
 set -euo pipefail
@@ -28,6 +29,8 @@ pairs = [
     ("textToNumber/sleep", "strtod/sleep"),
     ("textToNumber/any", "strtod/any"),
     ("generationRun", "bareWrites"),
+    ("readDocuments/xml", "buildDocuments"),
+    ("readDocuments/binary", "buildDocuments"),
 ]
 def ns(b):
     scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]

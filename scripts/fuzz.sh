@@ -16,7 +16,7 @@ ensure_packages clang libclang-rt-14-dev cmake ninja-build
 seconds=${1:-${FUZZ_SECONDS:-30}}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(FoldText NumberText Documents SwitchList Boundary)
+[ ${#targets[@]} -gt 0 ] || targets=(FoldText NumberText Documents SwitchList Boundary SettingsFile)
 
 build="$ROOT/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$ROOT/tests/fuzz" -B "$build" -G Ninja \

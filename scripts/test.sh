@@ -17,7 +17,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 ensure_packages build-essential cmake ninja-build libgtest-dev libgmock-dev python3 locales \
-    libmpfr-dev libgmp-dev
+    libmpfr-dev libgmp-dev libplist-utils
 
 passed=0
 failed=0

@@ -1,4 +1,5 @@
 #include "ListViewSwitchList.h"
+#include "SettingsExpectations.h"
 #include "SwitchCatalogue.h"
 #include "UntouchedSettings.h"
 #include "WindowFixture.h"
@@ -8,20 +9,7 @@ namespace torvane::ui {
 namespace {
 
 using InitialState = WindowFixture;
-
-void expectSameSettings(const GeneratorSettings& actual, const GeneratorSettings& expected) {
-    EXPECT_EQ(actual.switchOrder, expected.switchOrder);
-    EXPECT_EQ(actual.batteryCallout, expected.batteryCallout);
-    EXPECT_EQ(actual.singleRow, expected.singleRow);
-    EXPECT_EQ(actual.showTaskBar, expected.showTaskBar);
-    EXPECT_EQ(actual.lockScreen3GTo2G, expected.lockScreen3GTo2G);
-    EXPECT_EQ(actual.timedBackgroundCleanup, expected.timedBackgroundCleanup);
-    EXPECT_EQ(actual.timedSleep, expected.timedSleep);
-    EXPECT_EQ(actual.sleepBeginHours, expected.sleepBeginHours);
-    EXPECT_EQ(actual.sleepBeginMinutes, expected.sleepBeginMinutes);
-    EXPECT_EQ(actual.sleepEndHours, expected.sleepEndHours);
-    EXPECT_EQ(actual.sleepEndMinutes, expected.sleepEndMinutes);
-}
+using testing::expectSameSettings;
 
 TEST_F(InitialState, ChecksRadiosAndSleepFieldsStartAsDescribed) {
     EXPECT_TRUE(isChecked(ControlId::ShowTaskBarBox));
