@@ -82,6 +82,14 @@ function webDriverAdapter(launched) {
 
     return {
         async open() {
+            // The same tab each time: the state it kept for its session goes.
+            await session.execute(() => {
+                try {
+                    sessionStorage.clear();
+                } catch {
+                    // No storage on the blank page before the first open.
+                }
+            });
             await session.url(pageUrl);
             const deadline = Date.now() + 10_000;
             let state;
