@@ -135,19 +135,19 @@ const switchOptions = labels
 
 // The modules need the policy's leave to compile WebAssembly: browsers that
 // know 'wasm-unsafe-eval' take it from that keyword, and Safari before 16,
-// which does not, only from 'unsafe-eval'. What else 'unsafe-eval' allows,
-// eval and new Function of a text, the page never does, no script but its
-// own runs (its hash), and no text it reads reaches a script. Where the
-// browser enforces Trusted Types, eval of a text is refused anyway: no
-// policy may be made, so no text can become a script.
+// which does not, only from 'unsafe-eval'. What else 'unsafe-eval' allows
+// every browser, eval and new Function of a text, the page never does; and
+// for a text to get there, a script would have to run first, while no
+// script runs but the page's own (its hash: no other inline script, no
+// script from anywhere, no event handler attribute), the page writes what it
+// reads from files only as text (textContent, never markup), and it reaches
+// no address to send anything to.
 const contentSecurityPolicy = [
     "default-src 'none'",
     `script-src ${sha256(script)} 'wasm-unsafe-eval' 'unsafe-eval'`,
     `style-src ${sha256(style)}`,
     "base-uri 'none'",
     "form-action 'none'",
-    "require-trusted-types-for 'script'",
-    "trusted-types 'none'",
 ].join('; ');
 
 const fills = {

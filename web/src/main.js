@@ -328,14 +328,14 @@ async function start() {
     // The controls are disabled until now, so the browser could not give
     // the focus to the one that asks for it at load: give it now.
     byId('controls').disabled = false;
-    for (const button of [byId('open-files'), byId('reset')]) button.disabled = false;
+    for (const button of [byId('open-files'), byId('reset'), ...document.querySelectorAll('[data-save]')]) button.disabled = false;
     if (document.activeElement === document.body) document.querySelector('[autofocus]')?.focus();
     document.documentElement.dataset.state = 'ready';
     performance.mark('torvane-ready');
 }
 
 // The notice at the top says why the page cannot work; its controls stay
-// disabled.
+// disabled (the share buttons, outside them, are disabled here).
 function showStartFailure(error) {
     let text = `页面没能启动：${error instanceof Error ? error.message : String(error)}`;
     if (error instanceof StartFailure) text = error.message;
@@ -343,7 +343,7 @@ function showStartFailure(error) {
     const notice = byId('start-notice');
     notice.textContent = text;
     notice.hidden = false;
-    for (const button of document.querySelectorAll('[data-save], [data-share]')) button.disabled = true;
+    for (const button of document.querySelectorAll('[data-share]')) button.disabled = true;
 }
 
 // The script runs in the head: the controls are there once the document is parsed.
