@@ -323,15 +323,18 @@ async function start() {
     }
     enableSleepFields(sleepFields, byId('timed-sleep').checked);
     showPreview(await documentsNow());
-    confirmation.follow(requestText(settingsNow()));
+    if (session !== null) confirmation.follow(requestText(settingsNow()));
 
-    // The controls are disabled until now, so the browser could not give
-    // the focus to the one that asks for it at load: give it now.
     byId('controls').disabled = false;
     for (const button of [byId('open-files'), byId('reset'), ...document.querySelectorAll('[data-save]')]) button.disabled = false;
-    if (document.activeElement === document.body) document.querySelector('[autofocus]')?.focus();
     document.documentElement.dataset.state = 'ready';
     performance.mark('torvane-ready');
+    // The controls were disabled, so the browser could not give the focus to
+    // the one that asks for it at load: give it at the next frame, when the
+    // browser would have.
+    requestAnimationFrame(() => {
+        if (document.activeElement === document.body) document.querySelector('[autofocus]')?.focus();
+    });
 }
 
 // The notice at the top says why the page cannot work; its controls stay

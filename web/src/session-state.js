@@ -74,9 +74,23 @@ function storage() {
     }
 }
 
+// Whether this load of the page is one that shows what the tab kept: a
+// reload, or a return through the tab's history (also how a browser brings
+// back a tab it put away). A page opened afresh starts from the initial
+// state, and does not touch the storage at all: its first touch costs some
+// 3 ms (a round trip to the browser), which the page's start then saves.
+function loadKeepsSession() {
+    const entry = typeof performance.getEntriesByType === 'function' ? performance.getEntriesByType('navigation')[0] : undefined;
+    if (entry !== undefined) return entry.type !== 'navigate';
+    // Safari 14 has only the first version of navigation timing: 0 is a
+    // page opened afresh.
+    return performance.navigation?.type !== 0;
+}
+
 // What the session kept: { controls: a state, generated: the request of
 // the last 生成配置文件 as text, or null }, or null.
 export function loadSession(controls) {
+    if (!loadKeepsSession()) return null;
     try {
         const text = storage()?.getItem(kStorageKey);
         if (text === null || text === undefined) return null;
