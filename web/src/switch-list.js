@@ -93,4 +93,14 @@ export class SwitchList {
         if (this.selected < 0) this.listbox.removeAttribute('aria-activedescendant');
         else this.listbox.setAttribute('aria-activedescendant', this.rows[this.selected].id);
     }
+
+    // Shows another order (catalogue indices, top to bottom) with a row
+    // selected, or none; a new order is a change like a move.
+    setOrder(order, selected = -1) {
+        const changed = order.length !== this.order.length || order.some((index, row) => index !== this.order[row]);
+        this.order = Uint8Array.from(order);
+        this.selected = selected;
+        this.show();
+        if (changed) this.onChange();
+    }
 }

@@ -37,12 +37,19 @@ export async function openPage(target) {
     await page.goto(pageUrl);
     await page.waitForFunction(() => document.documentElement.dataset.state !== undefined);
     const state = await page.evaluate(() => document.documentElement.dataset.state);
-    if (state !== 'ready') throw new Error(`the page did not start: ${await statusText(page)}`);
+    if (state !== 'ready') throw new Error(`the page did not start: ${await page.$eval('#start-notice', (notice) => notice.textContent)}`);
     page.problems = problems;
     return page;
 }
 
+// Loads the page again in its initial state: the tab keeps the state of the
+// controls for its session, which goes first.
 export async function reload(page) {
+    await page.evaluate(() => sessionStorage.clear());
+    await reloadKeepingSession(page);
+}
+
+export async function reloadKeepingSession(page) {
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
 }

@@ -98,6 +98,12 @@ export class Element {
         return this.command('POST', '/click', {});
     }
 
+    // Types text into the element; into a file input, the paths of files
+    // to choose, one a line.
+    sendKeys(text) {
+        return this.command('POST', '/value', { text });
+    }
+
     // The role and the accessible name the browser gives the element, as a
     // screen reader would hear them.
     role() {
