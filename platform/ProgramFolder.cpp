@@ -42,14 +42,20 @@ std::wstring extendedLengthPath(std::wstring path) {
     return std::wstring(kPrefix) + path;
 }
 
-std::optional<std::wstring> establishProgramFolder() {
+std::optional<std::wstring> programFolder() {
     const std::optional<std::wstring> path = modulePath();
     if (!path) {
         return std::nullopt;
     }
-    std::wstring folder = folderOfModulePath(*path);
-    // Whether this works plays no part: every file path is built from the folder.
-    SetCurrentDirectoryW(folder.c_str());
+    return folderOfModulePath(*path);
+}
+
+std::optional<std::wstring> establishProgramFolder() {
+    std::optional<std::wstring> folder = programFolder();
+    if (folder) {
+        // Whether this works plays no part: every file path is built from the folder.
+        SetCurrentDirectoryW(folder->c_str());
+    }
     return folder;
 }
 

@@ -12,6 +12,9 @@ namespace torvane::platform {
 // of it, and no length limit cuts it.
 std::optional<std::wstring> establishProgramFolder();
 
+// The folder of the running executable, the current directory left as it is.
+std::optional<std::wstring> programFolder();
+
 // Everything before the last backslash of a module path; empty when it has
 // none.
 std::wstring folderOfModulePath(std::wstring_view modulePath);

@@ -10,8 +10,10 @@ namespace torvane::platform {
 // - those that older Windows lack (the DPI functions of 8.1 and 10), so that
 //   the program still starts on Windows 7;
 // - those of libraries it needs only now and then (COM and the shell for the
-//   credit link, the accessibility libraries for a screen reader, the visual
-//   styles for the group captions), so that a start pays for none of them.
+//   credit link, the shell for files dropped or named on the command line,
+//   the common dialogs for the open dialog, the accessibility libraries for
+//   a screen reader, the visual styles for the group captions), so that a
+//   start pays for none of them.
 // A library is loaded on first use, from the system folder only, never from
 // the program's own, and stays loaded for the rest of the process.
 // find() gives null where the function cannot be had.
@@ -46,9 +48,20 @@ inline constexpr SystemFunction<HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*)> k
 inline constexpr SystemFunction<HRESULT(WINAPI*)(LPVOID, DWORD)> kCoInitializeEx{L"ole32.dll", "CoInitializeEx"};
 inline constexpr SystemFunction<void(WINAPI*)()> kCoUninitialize{L"ole32.dll", "CoUninitialize"};
 
-// shell32.
+// shell32. A drop's handle is an opaque HANDLE (HDROP), so that no shell
+// header is needed here.
 inline constexpr SystemFunction<HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT)> kShellExecuteW{
     L"shell32.dll", "ShellExecuteW"};
+inline constexpr SystemFunction<LPWSTR*(WINAPI*)(LPCWSTR, int*)> kCommandLineToArgvW{L"shell32.dll",
+                                                                                   "CommandLineToArgvW"};
+inline constexpr SystemFunction<UINT(WINAPI*)(HANDLE, UINT, LPWSTR, UINT)> kDragQueryFileW{L"shell32.dll",
+                                                                                         "DragQueryFileW"};
+inline constexpr SystemFunction<void(WINAPI*)(HANDLE)> kDragFinish{L"shell32.dll", "DragFinish"};
+
+// comdlg32: the standard open dialog. Its description is passed as void*
+// (an OPENFILENAMEW), so that no dialog header is needed here.
+inline constexpr SystemFunction<BOOL(WINAPI*)(void*)> kGetOpenFileNameW{L"comdlg32.dll", "GetOpenFileNameW"};
+inline constexpr SystemFunction<DWORD(WINAPI*)()> kCommDlgExtendedError{L"comdlg32.dll", "CommDlgExtendedError"};
 
 // oleacc and oleaut32: the objects handed to screen readers. Interfaces are
 // passed as void*, so that no accessibility header is needed here.

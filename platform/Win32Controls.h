@@ -12,6 +12,9 @@ namespace torvane::platform {
 
 // True only for BST_CHECKED: unchecked and indeterminate read as not checked.
 bool isChecked(HWND button);
+// Checks or clears a box or radio button without a click: no BN_CLICKED, and
+// the other buttons of a radio group stay as they are.
+void setChecked(HWND button, bool checked);
 
 // The whole window text, however long.
 std::wstring windowText(HWND window);

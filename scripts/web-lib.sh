@@ -6,8 +6,9 @@
 web_build_packages=(cmake ninja-build g++ nodejs
     clang-22 lld-22 libc++-22-dev-wasm32 libc++abi-22-dev-wasm32 libclang-rt-22-dev-wasm32 wasi-libc)
 # The page's tests: the three browser engines (WebKitGTK on a virtual
-# display), the Chinese font, Python's zipfile and iconv (libc-bin).
-web_test_packages=(python3 libc-bin xvfb xauth fonts-wqy-microhei
+# display), the Chinese font, Python's zipfile and iconv (libc-bin), and
+# wabt's validator for the modules.
+web_test_packages=(python3 libc-bin wabt xvfb xauth fonts-wqy-microhei
     chromium firefox-esr libvpx7 webkit2gtk-driver)
 kMinimumNodeMajor=18
 

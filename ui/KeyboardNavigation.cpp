@@ -176,7 +176,10 @@ std::optional<ControlId> DialogKeyboard::tableControlOf(HWND window) const {
 }
 
 void DialogKeyboard::focusRememberedControl() const {
-    if (rememberedFocus_ != nullptr && IsWindow(rememberedFocus_) && IsChild(window_, rememberedFocus_)) {
+    // A sleep field disabled meanwhile (an open while the window was
+    // inactive) can no longer take it.
+    if (rememberedFocus_ != nullptr && IsWindow(rememberedFocus_) && IsChild(window_, rememberedFocus_) &&
+        IsWindowEnabled(rememberedFocus_)) {
         SetFocus(rememberedFocus_);
         return;
     }

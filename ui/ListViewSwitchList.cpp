@@ -106,6 +106,10 @@ void ListViewSwitchList::selectItem(long index) {
     setState(listView_, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
+void ListViewSwitchList::clearSelection() { setState(listView_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED); }
+
+void ListViewSwitchList::showFirstRow() const { SendMessageW(listView_, LVM_ENSUREVISIBLE, 0, FALSE); }
+
 void ListViewSwitchList::deselectItem(long index) {
     if (index < 0) {
         return;

@@ -25,6 +25,11 @@ public:
     void selectItem(long index) override;
     void deselectItem(long index) override;
 
+    // No row selected and none focused, as after start.
+    void clearSelection();
+    // Scrolls the first row into view.
+    void showFirstRow() const;
+
     HWND control() const { return listView_; }
 
 private:

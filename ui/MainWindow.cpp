@@ -11,9 +11,11 @@
 #include "Documents.h"
 #include "Dpi.h"
 #include "DpiResources.h"
+#include "DroppedFiles.h"
 #include "GroupBoxes.h"
 #include "LabelControl.h"
 #include "Layout.h"
+#include "OpenCommand.h"
 #include "ShellOpen.h"
 #include "SleepFieldBoxes.h"
 #include "Win32Controls.h"
@@ -25,6 +27,18 @@ namespace torvane::ui {
 namespace {
 
 constexpr wchar_t kWindowClassName[] = L"TorvaneMainWindow";
+
+// Sets a flag for the length of a scope.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+    ~FlagScope() { flag_ = false; }
+
+private:
+    bool& flag_;
+};
 
 void setWindowRect(HWND window, const RECT& rect, UINT flags = 0) {
     SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
@@ -48,7 +62,9 @@ bool MainWindow::create(HINSTANCE instance) {
     // the window lands on have another one.
     const RECT place = centredWindowRect(platform::systemDpi());
     const std::wstring title(kWindowTitle);
-    CreateWindowExW(0, kWindowClassName, title.c_str(), kMainWindowStyle, place.left, place.top,
+    // Files dropped on the window open (WM_DROPFILES): the style is what
+    // DragAcceptFiles sets, without loading the shell at every start.
+    CreateWindowExW(WS_EX_ACCEPTFILES, kWindowClassName, title.c_str(), kMainWindowStyle, place.left, place.top,
                     place.right - place.left, place.bottom - place.top, nullptr, nullptr, instance, this);
     return window_ != nullptr;
 }
@@ -98,6 +114,16 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NOTIFY:
         if (onNotify(*reinterpret_cast<const NMHDR*>(lParam))) {
             return TRUE;
+        }
+        break;
+    case WM_DROPFILES:
+        openFiles(platform::takeDroppedFiles(reinterpret_cast<HANDLE>(wParam)));
+        return 0;
+    case WM_SYSCOMMAND:
+        // The four low bits are the system's own.
+        if ((wParam & 0xFFF0) == kOpenSystemCommand) {
+            chooseAndOpenFiles();
+            return 0;
         }
         break;
     case kEnterComApartment:
@@ -159,6 +185,7 @@ bool MainWindow::onCreate() {
     loadIcons();
     keyboard_.emplace(window_, lookup);
     keyboard_->initialiseFocusCues();
+    addOpenCommandToSystemMenu(window_);
     return true;
 }
 
@@ -307,6 +334,55 @@ void MainWindow::generate() {
     writeDocuments(documents, output_);
 }
 
+// ---- Opening files -----------------------------------------------------
+
+void MainWindow::chooseAndOpenFiles() {
+    if (opening_) {
+        return;
+    }
+    // The dialog is a shell view and wants COM on this thread.
+    enterComApartment();
+    const platform::OpenFileChoice choice = [this] {
+        const FlagScope opening(opening_);
+        return chooseSettingsFiles(window_);
+    }();
+    if (choice.tooMany) {
+        const std::wstring title(kOpenTitle);
+        const std::wstring text(kTooManyFilesText);
+        MessageBoxW(window_, text.c_str(), title.c_str(), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    openFiles(choice.files);
+}
+
+void MainWindow::openFiles(const std::vector<std::wstring>& paths) {
+    if (paths.empty() || opening_ || window_ == nullptr) {
+        return;
+    }
+    const FlagScope opening(opening_);
+    const ControlLookup lookup = [this](ControlId id) { return control(id); };
+    const GeneratorSettings shown = readSettings(lookup);
+    GeneratorSettings wanted = shown;
+    const std::vector<OpenedFile> files = openSettingsFiles(paths, wanted);
+    if (anyTaken(files)) {
+        HWND const focus = GetFocus();
+        showSettings(shown, wanted, lookup, [this](ControlId edit) { return upDownOf(edit); });
+        // A sleep field that had the focus has lost it if it was just
+        // disabled: it goes to the box that disabled it.
+        if (focus != nullptr && IsChild(window_, focus) && !IsWindowEnabled(focus)) {
+            SetFocus(control(ControlId::TimedSleepBox));
+        }
+    }
+    showOpenReport(files);
+}
+
+void MainWindow::showOpenReport(const std::vector<OpenedFile>& files) const {
+    if (const std::optional<OpenReport> report = reportOf(files)) {
+        MessageBoxW(window_, report->text.c_str(), report->title.c_str(),
+                    MB_OK | (report->warning ? MB_ICONWARNING : MB_ICONINFORMATION));
+    }
+}
+
 void MainWindow::openAuthorsPage() {
     // The shell wants COM on the calling thread.
     enterComApartment();
@@ -320,7 +396,15 @@ void MainWindow::enterComApartment() {
 }
 
 bool MainWindow::preTranslateMessage(const MSG& message) {
-    return window_ != nullptr && keyboard_ && keyboard_->preTranslateMessage(message);
+    if (window_ == nullptr || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
+        return false;
+    }
+    if (isOpenShortcut(message)) {
+        // Exactly what the system menu's item does.
+        SendMessageW(window_, WM_SYSCOMMAND, kOpenSystemCommand, 0);
+        return true;
+    }
+    return keyboard_ && keyboard_->preTranslateMessage(message);
 }
 
 void dispatchMessage(MainWindow& window, const MSG& message) {

@@ -4,12 +4,15 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ComApartment.h"
 #include "ControlTable.h"
 #include "DpiResources.h"
 #include "KeyboardNavigation.h"
 #include "ListViewSwitchList.h"
+#include "OpenedFiles.h"
 #include "OutputWriter.h"
 #include "Win32Resources.h"
 
@@ -38,9 +41,16 @@ public:
     int dpi() const { return dpi_; }
     HFONT font() const { return font_.get(); }
 
-    // The window's own keyboard handling, ahead of dispatch (DialogKeyboard).
-    // True when the message was used and must not be dispatched.
+    // The window's own keyboard handling, ahead of dispatch (Ctrl+O, then
+    // DialogKeyboard). True when the message was used and must not be
+    // dispatched.
     bool preTranslateMessage(const MSG& message);
+
+    // Opens existing settings files, in the order given: the window then
+    // shows what they hold, and one box tells of any file refused and of
+    // any note. What no file decides stays as it is. Nothing happens while
+    // another open is under way.
+    void openFiles(const std::vector<std::wstring>& paths);
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -65,6 +75,8 @@ private:
     bool onNotify(const NMHDR& header);
     void onMoveClicked(bool up);
     void generate();
+    void chooseAndOpenFiles();
+    void showOpenReport(const std::vector<OpenedFile>& files) const;
     void openAuthorsPage();
     void enterComApartment();
 
@@ -78,9 +90,12 @@ private:
     std::optional<ListViewSwitchList> switchList_;
     std::optional<DialogKeyboard> keyboard_;
     platform::WindowIcons icons_;
-    // Entered on first need (a screen reader, the credit link), left after
-    // the window has gone.
+    // Entered on first need (a screen reader, the credit link, the open
+    // dialog), left after the window has gone.
     std::optional<platform::ComApartment> com_;
+    // Set while files are being opened: the dialog and the report box run
+    // message loops of their own, in which another drop could arrive.
+    bool opening_ = false;
 };
 
 // Hands one message to the window: its keyboard handling first, then the

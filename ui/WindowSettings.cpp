@@ -1,5 +1,6 @@
 #include "WindowSettings.h"
 
+#include <algorithm>
 #include <array>
 
 #include "TextEncoding.h"
@@ -42,6 +43,37 @@ GeneratorSettings readSettings(const ControlLookup& control) {
         sleepFieldText(settings, field.role) = platform::wideToGbk(platform::windowText(control(field.edit)));
     }
     return settings;
+}
+
+void showSettings(const GeneratorSettings& shown, const GeneratorSettings& wanted, const ControlLookup& control,
+                  const ControlLookup& upDownOf) {
+    ListViewSwitchList list(control(ControlId::SwitchList));
+    if (wanted.switchOrder != shown.switchOrder) {
+        const std::size_t count = std::min(list.itemCount(), wanted.switchOrder.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i >= shown.switchOrder.size() || shown.switchOrder[i] != wanted.switchOrder[i]) {
+                list.setItemText(i, wanted.switchOrder[i]);
+            }
+        }
+        list.showFirstRow();
+    }
+    list.clearSelection();
+    for (const OptionSource& source : kOptionSources) {
+        if (wanted.*source.field != shown.*source.field) {
+            platform::setChecked(control(source.box), wanted.*source.field);
+        }
+    }
+    // Set alone, a radio button leaves the other of its pair as it was.
+    if (wanted.singleRow != shown.singleRow) {
+        platform::setChecked(control(ControlId::MultiRowRadio), !wanted.singleRow);
+    }
+    for (const SleepFieldBox& field : kSleepFieldBoxes) {
+        const Text& text = sleepFieldText(wanted, field.role);
+        if (text != sleepFieldText(shown, field.role)) {
+            SetWindowTextW(control(field.edit), platform::gbkToWide(text).c_str());
+        }
+    }
+    followSleepBox(control, upDownOf);
 }
 
 }  // namespace torvane::ui

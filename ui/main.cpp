@@ -2,13 +2,19 @@
 #include <commctrl.h>
 
 #include <cfloat>
+#include <string>
+#include <vector>
 
+#include "CommandLine.h"
 #include "MainWindow.h"
 #include "ProgramFolder.h"
 #include "Win32OutputPlatform.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     using namespace torvane;
+    // Made full paths before the program's folder becomes the current
+    // directory: a name given relative to the caller's folder means that one.
+    const std::vector<std::wstring> files = platform::commandLineFiles();
     std::optional<std::wstring> programFolder = platform::establishProgramFolder();
     // Floating-point unit in its default state: exceptions masked, round to
     // nearest, 64-bit significand.
@@ -23,5 +29,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
         return 1;
     }
     window.show(showCommand);
+    // Files named on the command line, as Explorer names those dropped on
+    // the program's icon: opened once the window is on the screen.
+    window.openFiles(files);
     return ui::runMessageLoop(window);
 }

@@ -1,18 +1,20 @@
 // Builds the one-file page: the template with its style, its script bundled
-// with the zip writer, and the core's WebAssembly module inlined as base64,
-// under a Content-Security-Policy that allows exactly that style and that
-// script. The switch list's rows, the outcome texts, the order of the
+// with the zip library, the core's WebAssembly module inlined as base64, and
+// the reader's module compressed (deflate) and inlined as base64, inert until
+// the page opens a file; under a Content-Security-Policy that allows exactly
+// that style and that script. The switch list's rows, the outcome texts, the order of the
 // request's flags and the sleep fields are read from the module itself. A
 // comment at the top carries the licence of the page and of the zip writer
 // inside it. Same inputs, same bytes.
 //
-//   node build-page.mjs --core Torvane.wasm --version VERSION --packages DIR
+//   node build-page.mjs --core Torvane.wasm --reader TorvaneReader.wasm
+//                       --version VERSION --packages DIR
 //                       --out Torvane.html [--script FILE] [--without-core]
 //
 // DIR is where web/package.json's packages are installed (DIR/node_modules):
-// esbuild and the zip writer come from there. --script bundles another entry
-// point instead of src/main.js (the benchmark's floor page); --without-core
-// leaves the module out.
+// esbuild and the zip library come from there. --script bundles another
+// entry point instead of src/main.js (the benchmark's floor page);
+// --without-core leaves the modules out.
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -32,6 +34,7 @@ function fail(message) {
 const { values: options } = parseArgs({
     options: {
         core: { type: 'string' },
+        reader: { type: 'string' },
         version: { type: 'string' },
         packages: { type: 'string' },
         out: { type: 'string' },
@@ -39,7 +42,7 @@ const { values: options } = parseArgs({
         'without-core': { type: 'boolean', default: false },
     },
 });
-for (const name of ['core', 'version', 'packages', 'out']) {
+for (const name of ['core', 'reader', 'version', 'packages', 'out']) {
     if (!options[name]) fail(`--${name} is required`);
 }
 if (!/^\d+(\.\d+)*$/.test(options.version)) fail(`not a version: ${options.version}`);
@@ -47,6 +50,7 @@ if (!/^\d+(\.\d+)*$/.test(options.version)) fail(`not a version: ${options.versi
 const packagesDir = resolve(options.packages);
 const packageRequire = createRequire(join(packagesDir, 'package.json'));
 const { buildSync } = packageRequire('esbuild');
+const { deflateSync } = packageRequire('fflate');
 
 const escapeHtml = (text) =>
     text.replace(/[&<>"'\r\n]/g, (c) => `&#${c.charCodeAt(0)};`);
@@ -59,7 +63,13 @@ function bundle(entry) {
         nodePaths: [join(packagesDir, 'node_modules')],
         bundle: true,
         format: 'iife',
-        target: 'es2017',
+        // The oldest browser the page runs in is Safari 14 (iOS 14). esbuild
+        // takes it for one without destructuring, for a bug of Safari
+        // before 14.1 with an array pattern's rest element ([a, ...rest]):
+        // the page has no such pattern (its tests check the script), and
+        // the rest of destructuring Safari 14 has.
+        target: 'safari14',
+        supported: { destructuring: true },
         charset: 'utf8',
         legalComments: 'inline',
         // Minified: the page stays under 300 KB, most of it the module.
@@ -96,6 +106,7 @@ const { labels, success, failure, flagNames, sleepFields } = readCoreTables(star
 const style = readFileSync(join(webDir, 'page', 'style.css'), 'utf8');
 const script = bundle(options.script);
 const coreText = options['without-core'] ? '' : coreBytes.toString('base64');
+const readerText = options['without-core'] ? '' : Buffer.from(deflateSync(readFileSync(options.reader), { level: 9 })).toString('base64');
 
 // The four sleep fields, each with its ▲/▼ and its unit: the first two the
 // begin of the sleep window, the last two its end. A field's id is its
@@ -150,9 +161,18 @@ const switchOptions = labels
     })
     .join('\n');
 
+// The modules need the policy's leave to compile WebAssembly: browsers that
+// know 'wasm-unsafe-eval' take it from that keyword, and Safari before 16,
+// which does not, only from 'unsafe-eval'. What else 'unsafe-eval' allows
+// every browser, eval and new Function of a text, the page never does; and
+// for a text to get there, a script would have to run first, while no
+// script runs but the page's own (its hash: no other inline script, no
+// script from anywhere, no event handler attribute), the page writes what it
+// reads from files only as text (textContent, never markup), and it reaches
+// no address to send anything to.
 const contentSecurityPolicy = [
     "default-src 'none'",
-    `script-src ${sha256(script)} 'wasm-unsafe-eval'`,
+    `script-src ${sha256(script)} 'wasm-unsafe-eval' 'unsafe-eval'`,
     `style-src ${sha256(style)}`,
     "base-uri 'none'",
     "form-action 'none'",
@@ -171,6 +191,7 @@ const fills = {
     'sleep-begin': sleepTime('sleep-begin', sleepFields.slice(0, 2)),
     'sleep-end': sleepTime('sleep-end', sleepFields.slice(2)),
     'core-module': coreText,
+    'reader-module': readerText,
     script,
 };
 

@@ -1,11 +1,12 @@
 // The page's C boundary over the core, called as the page calls it: every
 // way a request is refused, the documents of the ones it takes, the warnings
-// on their sleep fields, the moves of the switch list, and the tables the
-// page is built from.
+// on their sleep fields, the moves of the switch list, the tables the page is
+// built from, and the reading of a settings file.
 #include "CoreBoundary.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "Documents.h"
 #include "MoveScenarios.h"
 #include "OutputWriter.h"
+#include "PlistReader.h"
+#include "SettingsFile.h"
 #include "SleepFields.h"
 #include "SwitchCatalogue.h"
 #include "UntouchedSettings.h"
@@ -265,6 +268,103 @@ TEST(BoundaryTables, TheSettingFlagsAndTheSleepFields) {
     EXPECT_EQ(handedOut(torvane_sleep_field_starting_text, 4), "(none)");
     EXPECT_EQ(torvane_sleep_field_range(4, &minimum, &maximum), 0);
     EXPECT_EQ(minimum, 7);
+}
+
+// What the reader's entry point answers for a file.
+ReadingAnswer readingOf(std::string_view file) {
+    const Answer answer(torvane_read_settings_file(reinterpret_cast<const std::uint8_t*>(file.data()),
+                                                   static_cast<std::uint32_t>(file.size())));
+    EXPECT_NE(answer, nullptr);
+    return answer == nullptr ? ReadingAnswer() : readReadingAnswer(answer.get());
+}
+
+std::uint32_t bitOf(std::string_view flagName) {
+    for (std::size_t bit = 0; bit < kSettingFlags.size(); ++bit) {
+        if (kSettingFlags[bit].name == flagName) return 1u << bit;
+    }
+    ADD_FAILURE() << "no setting flag " << flagName;
+    return 0;
+}
+
+// The documents the page builds, read back through the boundary: each
+// decides what it holds, in the page's terms, and nothing else.
+TEST(BoundaryReads, TheDocumentsItBuildsAsTheSettingsTheyHold) {
+    GeneratorSettings settings = untouchedSettings();
+    std::swap(settings.switchOrder.front(), settings.switchOrder.back());
+    settings.batteryCallout = true;
+    settings.showTaskBar = false;
+    settings.timedBackgroundCleanup = true;
+    settings.sleepBeginHours = "22";
+    settings.sleepBeginMinutes = "30";
+    settings.sleepEndHours = "7";
+    settings.sleepEndMinutes = "5";
+    const DocumentSet documents = buildDocuments(settings);
+
+    std::string order = catalogueOrder();
+    std::swap(order.front(), order.back());
+    const std::uint32_t panelFlags = bitOf("batteryCallout") | bitOf("singleRow") | bitOf("showTaskBar");
+    const std::uint32_t intelligenceFlags = bitOf("lockScreen3GTo2G") | bitOf("timedBackgroundCleanup") | bitOf("timedSleep");
+
+    ReadingAnswer panelOrder;
+    panelOrder.kind = 1;
+    panelOrder.order = order;
+    ReadingAnswer panelSetting;
+    panelSetting.kind = 2;
+    panelSetting.flagsDecided = panelFlags;
+    panelSetting.flagValues = bitOf("batteryCallout");
+    ReadingAnswer intelligence;
+    intelligence.kind = 3;
+    intelligence.flagsDecided = intelligenceFlags;
+    intelligence.flagValues = bitOf("timedBackgroundCleanup");
+    intelligence.textsDecided = 0xF;
+    intelligence.texts = {"22", "30", "7", "5"};
+
+    ASSERT_EQ(documents.size(), 3u);
+    EXPECT_EQ(readingOf(documents[0].text), panelOrder);
+    EXPECT_EQ(readingOf(documents[1].text), panelSetting);
+    EXPECT_EQ(readingOf(documents[2].text), intelligence);
+}
+
+// Notes and refusals cross as the reader words them; the texts of the sleep
+// fields as the reader finds them.
+TEST(BoundaryReads, WhatTheReaderSaysWithItsNotesAndRefusals) {
+    const std::string kinds[] = {
+        "<plist><array><string>VPN</string><string>Torch</string><string>VPN</string></array></plist>",
+        "<plist><dict><key>WeeSwitchViewEnabled</key><true/><key>Theme</key><string>dark</string></dict></plist>",
+        "<plist><dict><key>Sleep</key><dict><key>BeginTime</key><real>-90.5</real>"
+        "<key>EndTime</key><real>1.#INF</real><key>Enabled</key><true/></dict></dict></plist>",
+        "",
+        "<plist><string>x</string></plist>",
+        "bplist00",
+        std::string(kPlistMaxFileSize + 1, ' '),
+    };
+    for (const std::string& file : kinds) {
+        const SettingsFileResult result = readSettingsFile(file);
+        EXPECT_EQ(readingOf(file), answeredFormOf(result)) << file.substr(0, 120);
+    }
+    // The begin of the sleep window alone: its end, an infinity, keeps its
+    // fields, and a note says so.
+    const ReadingAnswer sleep = readingOf(kinds[2]);
+    EXPECT_EQ(sleep.textsDecided, 0x3u);
+    EXPECT_EQ(sleep.texts, (std::vector<std::string>{"0", "-1.5083333333333"}));
+    EXPECT_NE(std::count_if(sleep.notes.begin(), sleep.notes.end(),
+                            [](const std::string& note) { return note.find("1.#INF") != std::string::npos; }),
+              0);
+    EXPECT_NE(readingOf(kinds[0]).notes, std::vector<std::string>());
+    EXPECT_EQ(readingOf(kinds[3]).refusal, readSettingsFile("").refusalText);
+    EXPECT_FALSE(readingOf(kinds[3]).refusal.empty());
+}
+
+TEST(BoundaryReads, NoBytesAtAllIsAnEmptyFile) {
+    const Answer answer(torvane_read_settings_file(nullptr, 0));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(readReadingAnswer(answer.get()).refusal, readSettingsFile("").refusalText);
+}
+
+TEST(BoundaryReads, TheLimitTheReaderKeeps) {
+    EXPECT_EQ(torvane_settings_file_size_limit(), kPlistMaxFileSize);
+    EXPECT_EQ(readingOf(std::string(kPlistMaxFileSize + 1, ' ')).refusal,
+              readSettingsFile(std::string(kPlistMaxFileSize + 1, ' ')).refusalText);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "BinaryPlist.h"
 #include "Documents.h"
+#include "HandMadeFiles.h"
 #include "PlistReader.h"
 #include "RoundTripStates.h"
 #include "SettingsExpectations.h"
@@ -110,20 +111,8 @@ TEST(SettingsFile, HandEditedPanelOrder) {
     EXPECT_EQ(result.change.switchOrder->size(), 24u);
 }
 
-constexpr std::string_view kHandEditedPanelSetting =
-    "\xEF\xBB\xBF"
-    "<plist version=\"1.0\">\r\n<dict>\r\n"
-    "  <key>WeeSwitchViewEnabled</key> <true/>\r\n"
-    "  <key>PanelEnabled</key> <integer>1</integer>\r\n"
-    "  <!-- one row -->\r\n"
-    "  <key>WeeMultiLineEnabled</key> <false/>\r\n"
-    "  <key>LaunchApp</key> <integer>1</integer>\r\n"
-    "  <key>Theme</key> <string>dark</string>\r\n"
-    "  <key>SetNotificationShow</key> <integer>0</integer>\r\n"
-    "</dict>\r\n</plist>\r\n";
-
 TEST(SettingsFile, HandEditedPanelSetting) {
-    const SettingsFileResult result = readSettingsFile(kHandEditedPanelSetting);
+    const SettingsFileResult result = readSettingsFile(testing::kHandEditedPanelSetting);
     ASSERT_EQ(result.kind, SettingsFileKind::PanelSetting);
     EXPECT_EQ(noteTexts(result),
               (std::vector<std::string>{u8"“LaunchApp”的值与本程序的写法不同，生成时写为 0",
@@ -135,21 +124,8 @@ TEST(SettingsFile, HandEditedPanelSetting) {
     EXPECT_FALSE(result.change.switchOrder || result.change.timedSleep || result.change.sleepBegin);
 }
 
-constexpr std::string_view kHandEditedIntelligence = R"(<plist version="1.0"><dict>
- <key>Sleep</key><dict>
-  <key>BeginTime</key><integer>81000</integer>
-  <key>EndTime</key><integer>26100</integer>
-  <key>Enabled</key><true/>
-  <key>OutState</key><integer>-2</integer></dict>
- <key>3G</key><dict><key>Enabled</key><integer>2</integer><key>Delay</key><integer>60</integer></dict>
- <key>Background</key><dict><key>Enabled</key><false/><key>Delay</key><integer>300</integer></dict>
- <key>LowBattery</key><dict><key>Enabled</key><integer>0</integer><key>Level</key><integer>20</integer></dict>
- <key>KBatteryDoctor_inSleepMode</key><integer>0</integer>
- <key>Extra</key><integer>5</integer>
-</dict></plist>)";
-
 TEST(SettingsFile, HandEditedIntelligenceSetting) {
-    const SettingsFileResult result = readSettingsFile(kHandEditedIntelligence);
+    const SettingsFileResult result = readSettingsFile(testing::kHandEditedIntelligence);
     ASSERT_EQ(result.kind, SettingsFileKind::IntelligenceSetting);
     EXPECT_EQ(noteTexts(result),
               (std::vector<std::string>{

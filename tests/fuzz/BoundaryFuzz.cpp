@@ -1,5 +1,6 @@
 // The page's C boundary (web/boundary) on arbitrary bytes: the first byte
-// picks the call, the rest is its input.
+// picks the call (bit 0 set: a move; else bit 1 set: the reading of a file;
+// else the documents), the rest is its input.
 //
 // Documents: a request is taken exactly when the plain reading kept here
 // (positions in 64 bits, so nothing wraps) finds it well formed, and then
@@ -9,6 +10,9 @@
 // outside the rows, is refused and left as it was; otherwise the selected
 // row and its neighbour swap and the selection follows, unless nothing is
 // selected or the row is at the edge.
+//
+// Reading: the answer says what readSettingsFile says of the same bytes,
+// written from the change's own fields by the tests' reader of answers.
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +27,7 @@
 #include "CoreBoundary.h"
 #include "Documents.h"
 #include "GeneratorSettings.h"
+#include "SettingsFile.h"
 #include "SleepFields.h"
 #include "SwitchCatalogue.h"
 
@@ -121,15 +126,27 @@ void checkMove(std::string_view input) {
     check(selected == expectedSelection, "selection after the move");
 }
 
+void checkReading(std::string_view file) {
+    std::uint8_t* const answer = torvane_read_settings_file(reinterpret_cast<const std::uint8_t*>(file.data()),
+                                                            static_cast<std::uint32_t>(file.size()));
+    check(answer != nullptr, "no answer to a reading");
+    check(torvane::testing::readReadingAnswer(answer) ==
+              torvane::testing::answeredFormOf(torvane::readSettingsFile(file)),
+          "the answer is not what the reader says of the file");
+    torvane_free(answer);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
-    if ((data[0] & 1) == 0) {
-        checkDocuments(input);
-    } else {
+    if ((data[0] & 1) != 0) {
         checkMove(input);
+    } else if ((data[0] & 2) != 0) {
+        checkReading(input);
+    } else {
+        checkDocuments(input);
     }
     return 0;
 }

@@ -100,7 +100,9 @@ def main():
     parser.add_argument("--page", type=pathlib.Path, required=True)
     options = parser.parse_args()
 
-    stamp = time.gmtime(options.stamp)[:6]
+    # A zip entry's time counts in steps of two seconds, and zip rounds an odd
+    # second up (Info-ZIP's unix2dostime).
+    stamp = time.gmtime(options.stamp + options.stamp % 2)[:6]
     exes = dict(item.split("=", 1) for item in options.exe)
     zips = {arch: f"Torvane-{options.version}-windows-{arch}.zip" for arch in exes}
     page = f"Torvane-{options.version}-web.html"

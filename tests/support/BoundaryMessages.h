@@ -2,16 +2,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "DocumentSet.h"
+#include "GeneratorSettings.h"
+#include "SettingsFile.h"
+#include "SleepFields.h"
+#include "SwitchCatalogue.h"
 
 namespace torvane::testing {
 
-// The page's requests to its WebAssembly module written byte by byte, and
-// the module's answers read back (web/boundary/CoreBoundary.h), for the
+// The page's requests to its WebAssembly modules written byte by byte, and
+// the modules' answers read back (web/boundary/CoreBoundary.h), for the
 // boundary's own tests, its fuzz target and the page tests' reference.
 
 class RequestWriter {
@@ -80,6 +86,103 @@ inline std::vector<AnsweredDocument> answeredFormOf(const DocumentSet& documents
     std::vector<AnsweredDocument> answered;
     for (const Document& document : documents) answered.push_back({std::string(document.fileName), document.text});
     return answered;
+}
+
+// An answer of torvane_read_settings_file, field by field.
+struct ReadingAnswer {
+    std::uint32_t kind = 0;
+    std::string refusal;
+    std::string order;
+    std::uint32_t flagsDecided = 0;
+    std::uint32_t flagValues = 0;
+    std::uint32_t textsDecided = 0;
+    std::vector<std::string> texts;  // the decided ones, in field order
+    std::vector<std::string> notes;
+
+    bool operator==(const ReadingAnswer& other) const {
+        return kind == other.kind && refusal == other.refusal && order == other.order &&
+               flagsDecided == other.flagsDecided && flagValues == other.flagValues &&
+               textsDecided == other.textsDecided && texts == other.texts && notes == other.notes;
+    }
+};
+
+// An answer block of torvane_read_settings_file, which says itself how
+// long it is.
+inline ReadingAnswer readReadingAnswer(const std::uint8_t* answer) {
+    ReadingAnswer read;
+    const std::uint8_t* at = answer;
+    const auto word = [&at] {
+        const std::uint32_t value = wordAt(at);
+        at += 4;
+        return value;
+    };
+    const auto counted = [&at, &word] {
+        const std::uint32_t length = word();
+        std::string bytes(reinterpret_cast<const char*>(at), length);
+        at += length;
+        return bytes;
+    };
+    read.kind = word();
+    if (read.kind == 0) {
+        read.refusal = counted();
+        return read;
+    }
+    read.order = counted();
+    read.flagsDecided = word();
+    read.flagValues = word();
+    read.textsDecided = word();
+    for (std::size_t bit = 0; bit < kSleepFields.size(); ++bit) {
+        if ((read.textsDecided >> bit & 1u) != 0) read.texts.push_back(counted());
+    }
+    for (std::uint32_t notes = word(); notes > 0; --notes) read.notes.push_back(counted());
+    return read;
+}
+
+// The answer the reader's result should give, written from the change's own
+// fields: the flags by their names in kSettingFlags, the sleep texts by the
+// end of the window and the part of the day each field holds.
+inline ReadingAnswer answeredFormOf(const SettingsFileResult& result) {
+    ReadingAnswer answer;
+    if (!result.kind) {
+        answer.refusal = result.refusalText;
+        return answer;
+    }
+    answer.kind = static_cast<std::uint32_t>(*result.kind) + 1;
+    const SettingsChange& change = result.change;
+    if (change.switchOrder) {
+        for (const Text& label : *change.switchOrder) {
+            const auto& entries = SwitchCatalogue::entries();
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (entries[i].label == label) answer.order.push_back(static_cast<char>(i));
+            }
+        }
+    }
+    const std::pair<std::string_view, const std::optional<bool>*> flags[] = {
+        {"batteryCallout", &change.batteryCallout},
+        {"singleRow", &change.singleRow},
+        {"showTaskBar", &change.showTaskBar},
+        {"lockScreen3GTo2G", &change.lockScreen3GTo2G},
+        {"timedBackgroundCleanup", &change.timedBackgroundCleanup},
+        {"timedSleep", &change.timedSleep},
+    };
+    for (std::size_t bit = 0; bit < kSettingFlags.size(); ++bit) {
+        for (const auto& [name, decided] : flags) {
+            if (name != kSettingFlags[bit].name || !*decided) continue;
+            answer.flagsDecided |= 1u << bit;
+            if (**decided) answer.flagValues |= 1u << bit;
+        }
+    }
+    for (std::size_t bit = 0; bit < kSleepFields.size(); ++bit) {
+        const SleepFieldRole role = kSleepFields[bit].role;
+        const bool begin = role == SleepFieldRole::BeginHours || role == SleepFieldRole::BeginMinutes;
+        const std::optional<SleepTimeTexts>& end = begin ? change.sleepBegin : change.sleepEnd;
+        if (!end) continue;
+        answer.textsDecided |= 1u << bit;
+        const bool hours = role == SleepFieldRole::BeginHours || role == SleepFieldRole::EndHours;
+        answer.texts.push_back(hours ? end->hours : end->minutes);
+    }
+    for (const ReadNote& note : result.notes) answer.notes.push_back(note.text);
+    return answer;
 }
 
 }  // namespace torvane::testing

@@ -51,19 +51,19 @@ inline std::vector<RoundTripState> roundTripStates() {
     on.lockScreen3GTo2G = on.timedBackgroundCleanup = on.timedSleep = true;
     states.push_back({"everything-on-reversed", on, true});
 
-    GeneratorSettings near = withSleep(untouchedSettings(), "23", "59", "0", "1");
-    near.switchOrder = movedLabels(5, 4);
-    near.batteryCallout = true;
-    near.showTaskBar = false;
-    near.timedBackgroundCleanup = true;
-    states.push_back({"near-move", near, true});
+    GeneratorSettings nearMove = withSleep(untouchedSettings(), "23", "59", "0", "1");
+    nearMove.switchOrder = movedLabels(5, 4);
+    nearMove.batteryCallout = true;
+    nearMove.showTaskBar = false;
+    nearMove.timedBackgroundCleanup = true;
+    states.push_back({"near-move", nearMove, true});
 
-    GeneratorSettings far = withSleep(untouchedSettings(), "25", "0", "-1", "-30");
-    far.switchOrder = movedLabels(0, 23);
-    far.singleRow = true;
-    far.lockScreen3GTo2G = true;
-    far.timedSleep = true;
-    states.push_back({"far-move-beyond-a-day", far, true});
+    GeneratorSettings farMove = withSleep(untouchedSettings(), "25", "0", "-1", "-30");
+    farMove.switchOrder = movedLabels(0, 23);
+    farMove.singleRow = true;
+    farMove.lockScreen3GTo2G = true;
+    farMove.timedSleep = true;
+    states.push_back({"far-move-beyond-a-day", farMove, true});
 
     GeneratorSettings last = withSleep(untouchedSettings(), "0", "0.5", "-0", "-0.25");
     last.switchOrder = movedLabels(23, 0);

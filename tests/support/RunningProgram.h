@@ -101,18 +101,20 @@ inline bool startThroughWineLoader(const std::wstring& executable, const std::ws
 
 // One started program and its main window: the visible top-level window
 // with the given title, or its first visible one when the title is empty.
-// Started from C:\, so the program must find its own folder itself.
+// Started from C:\ unless told otherwise, so the program must find its own
+// folder itself; `arguments` (already quoted) follow the program's name.
 class RunningProgram {
 public:
     explicit RunningProgram(const std::wstring& executable, std::wstring title = kTorvaneTitle,
-                            DWORD timeoutMs = 15000)
+                            DWORD timeoutMs = 15000, const std::wstring& arguments = L"",
+                            const std::wstring& currentFolder = L"C:\\")
         : title_(std::move(title)) {
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         PROCESS_INFORMATION started{};
-        std::wstring commandLine = L"\"" + executable + L"\"";
+        std::wstring commandLine = L"\"" + executable + L"\"" + arguments;
         if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            L"C:\\", &startup, &started)) {
+                            currentFolder.c_str(), &startup, &started)) {
             return;
         }
         process_.reset(started.hProcess);

@@ -8,23 +8,32 @@
 
 namespace torvane::testing {
 
-// A fresh folder under the user's temp folder, removed with its files.
+// The user's temp folder, with a backslash at the end.
+inline std::wstring tempFolderPath() {
+    wchar_t base[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, base);
+    return base;
+}
+
+// A fresh folder under the user's temp folder (or under `base`, which ends
+// in a backslash), removed with its files.
 class TempFolder {
 public:
-    TempFolder() {
-        wchar_t base[MAX_PATH] = {};
-        GetTempPathW(MAX_PATH, base);
+    explicit TempFolder(const std::wstring& base = tempFolderPath()) {
         for (unsigned attempt = GetTickCount() ^ GetCurrentProcessId();; ++attempt) {
-            std::wstring candidate = std::wstring(base) + L"torvane-" + std::to_wstring(attempt);
+            std::wstring candidate = base + L"torvane-" + std::to_wstring(attempt);
             if (CreateDirectoryW(candidate.c_str(), nullptr)) {
                 path_ = candidate;
                 break;
             }
+            if (GetLastError() != ERROR_ALREADY_EXISTS) break;  // no folder to make one in
         }
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() { removeTree(path_); }
+    ~TempFolder() {
+        if (!path_.empty()) removeTree(path_);
+    }
 
     const std::wstring& path() const { return path_; }
     std::wstring file(const std::wstring& name) const { return path_ + L"\\" + name; }

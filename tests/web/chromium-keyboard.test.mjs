@@ -115,7 +115,7 @@ describe('from the keyboard alone', () => {
 
     test('every setting made with keys gives the native core\'s documents', async () => {
         await Page.reload(page);
-        await press('Tab');
+        await press('Tab', 3); // 打开现有配置 and 恢复初始设置 come first
         assert.equal(await focusedId(), 'switch-list');
         await press('ArrowDown'); // selects WI-FI, the first row
         await press('ArrowDown', 6); // 主屏幕

@@ -125,6 +125,8 @@ describe('a dragged row', () => {
 
     test('goes where a finger drops it by its grip; elsewhere a finger only selects', async () => {
         await Page.onPhone(page, { width: 390 }, async () => {
+            // The list at the top of the screen, below the guide.
+            await page.$eval('#switch-list', (list) => list.scrollIntoView({ block: 'start' }));
             // A finger on a row's label: a tap selects it.
             const label = await middleOf(await Page.find(page, 'option', '手电筒'));
             await page.touchscreen.tap(label.x, label.y);

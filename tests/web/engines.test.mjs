@@ -2,12 +2,13 @@
 // (Gecko) and WebKitGTK (the engine of Safari), through one small adapter
 // per engine (support/engines.mjs): the window's starting state, changes in
 // every group (moves by button and by drag, the sleep fields' warnings)
-// whose files must be the native core's, and the GBK table the page builds
-// from the engine's decoder beside iconv's.
+// whose files must be the native core's, files opened into the controls, and
+// the GBK table the page builds from the engine's decoder beside iconv's.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { kEngines } from './support/engines.mjs';
+import { binaryPlist, writeFiles, zipOf } from './support/fixtures.mjs';
 import { compareWithIconv, encoderTableScript, kCodePage936 } from './support/gbk-tables.mjs';
 import { kFieldNames, kOptionControls, shownSwitchRows } from './support/page.mjs';
 import { kCatalogueLabels, kFileNames, referenceDocuments, untouchedSettings } from './support/reference.mjs';
@@ -137,6 +138,37 @@ for (const { name, launch } of kEngines) {
                 assert.deepEqual(await engine.problems(), []);
             });
         }
+
+        test('opens a zip of the folder and a binary list, shows what they hold, and generates the same files', async () => {
+            await engine.open();
+            const settings = {
+                ...untouchedSettings(),
+                batteryCallout: true,
+                showTaskBar: false,
+                singleRow: true,
+                timedSleep: true,
+                switchOrder: [...kCatalogueLabels].reverse(),
+                sleepTexts: ['22', '30', '6', '45'],
+            };
+            const [documents] = referenceDocuments([settings]);
+            const paths = writeFiles(`open-${name}`, [
+                { name: 'kBatteryDoctorPro.zip', bytes: zipOf(['PanelOrder.plist', 'PanelSetting.plist'].map((file, i) => ({ name: `kBatteryDoctorPro/${file}`, bytes: documents[i] }))) },
+                { name: 'IntelligenceSetting (1).plist', bytes: binaryPlist(documents[2]) },
+            ]);
+            await engine.chooseFiles(paths);
+            const deadline = Date.now() + 10_000;
+            while ((await engine.evaluate(() => document.getElementById('open-status').textContent)) === '') {
+                assert.equal(await engine.evaluate(() => document.getElementById('open-alert').textContent), '');
+                assert.ok(Date.now() < deadline, 'the files were not opened');
+                await new Promise((resolve) => setTimeout(resolve, 50));
+            }
+            const shown = await shownState(engine);
+            assert.deepEqual(shown.rows, { labels: settings.switchOrder, selected: -1 });
+            assert.deepEqual(shown.fields.map(([text]) => text), settings.sleepTexts);
+            for (const { name: control, checkedIn } of kOptionControls) assert.equal(shown.checked[control], checkedIn(settings), control);
+            assertDocuments(await generatedFiles(engine), documents);
+            assert.deepEqual(await engine.problems(), []);
+        });
 
         test('its GBK table, as the page builds it, differs from iconv\'s only where the documents do not look', async (t) => {
             const table = compareWithIconv(await engine.evaluateOnBlank(encoderTableScript()));

@@ -1,14 +1,18 @@
 // The page's own rules that need no browser: its copy of the sleep fields'
 // rules, run on the cases the core's rules run (tests/cases/sleep-fields.tsv),
-// and the conversion of their text to GBK.
+// the conversion of their text to GBK, the reader's module on hostile files,
+// and the page as the oldest browser it runs in, Safari 14, reads it.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 
+import { SettingsReader, startCore } from '../../web/src/core-module.js';
 import { buildGbkTable, makeGbkEncoder } from '../../web/src/gbk.js';
 import { acceptedPart, firstLine, leadingInteger, steppedValue } from '../../web/src/sleep-fields.js';
-import { rootDir } from './support/environment.mjs';
-import { builtCoreTables } from './support/reference.mjs';
+import { corePath, pagePath, readerPath, rootDir, testRequire } from './support/environment.mjs';
+import { binaryPlist, cyclicBinaryPlist } from './support/fixtures.mjs';
+import { builtCoreTables, referenceDocuments, untouchedSettings } from './support/reference.mjs';
 
 // One case a line: its kind and columns separated by tabs, texts as JSON
 // strings; blank lines and lines starting with # are none.
@@ -111,5 +115,75 @@ describe('the conversion to GBK', () => {
             },
         };
         assert.deepEqual(buildGbkTable(oneByOne), buildGbkTable(new TextDecoder('gbk')));
+    });
+});
+
+describe('the reader\'s module on hostile files', () => {
+    const { flagNames, sleepFields } = builtCoreTables();
+    const reader = new SettingsReader(startCore(readFileSync(readerPath)), flagNames.length, sleepFields.length);
+    const [[panelOrder]] = referenceDocuments([untouchedSettings()]);
+    const binary = binaryPlist(panelOrder);
+    const entityBomb = '<?xml version="1.0"?>\n<!DOCTYPE plist [\n<!ENTITY a "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa">\n' +
+        Array.from({ length: 9 }, (_, i) => `<!ENTITY ${String.fromCharCode(98 + i)} "${`&${String.fromCharCode(97 + i)};`.repeat(10)}">\n`).join('') +
+        ']>\n<plist><array><string>&j;</string></array></plist>\n';
+
+    // Each a refusal whose reason says what is wrong, from the module
+    // compiled for the page, without a trap.
+    const kHostile = [
+        { name: 'an empty file', bytes: Buffer.alloc(0), reason: '文件是空的' },
+        { name: 'text that is no property list', bytes: Buffer.from('Hello, world\n'), reason: '不是属性列表' },
+        { name: 'a cycle of object references', bytes: cyclicBinaryPlist(), reason: '循环' },
+        { name: 'nesting far past the limit', bytes: Buffer.from(`<plist>${'<array>'.repeat(3000)}${'</array>'.repeat(3000)}</plist>`), reason: '16 层' },
+        { name: 'a 10 MB file', bytes: Buffer.concat([panelOrder, Buffer.alloc(10 * 1024 * 1024, 0x20)]), reason: '64 KB' },
+        { name: 'an entity bomb', bytes: Buffer.from(entityBomb), reason: 'DTD' },
+        { name: 'UTF-16 text', bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(panelOrder.toString('latin1'), 'utf16le')]), reason: 'UTF-16' },
+        { name: 'a root of the wrong type', bytes: Buffer.from('<plist version="1.0"><string>PanelOrder</string></plist>'), reason: '根值' },
+    ];
+    for (const { name, bytes, reason } of kHostile) {
+        test(`${name}: refused, saying why`, () => {
+            const reading = reader.read(bytes);
+            assert.ok(reading.refusal?.includes(reason), `${name}: ${JSON.stringify(reading)}`);
+        });
+    }
+
+    test('every cut of a binary list is refused, and the whole one read', () => {
+        assert.deepEqual(reader.read(binary).order, Uint8Array.from({ length: 24 }, (_, i) => i));
+        for (let length = 0; length < binary.length; ++length) {
+            const reading = reader.read(binary.subarray(0, length));
+            assert.ok(typeof reading.refusal === 'string' && reading.refusal !== '', `cut after ${length} bytes: ${JSON.stringify(reading)}`);
+        }
+    });
+});
+
+describe('the page as Safari 14 reads it', () => {
+    const page = readFileSync(pagePath, 'utf8');
+    const scripts = [...page.matchAll(/<script([^>]*)>([\s\S]*?)<\/script>/g)];
+    const executable = scripts.filter(([, attributes]) => !/\btype=/.test(attributes)).map(([, , text]) => text);
+
+    test('its script is ES2021 (all of which Safari 14 has), without what Safari before 14.1 gets wrong or lacks', () => {
+        assert.equal(executable.length, 1);
+        const acorn = testRequire('acorn');
+        const tree = acorn.parse(executable[0], { ecmaVersion: 2021, sourceType: 'script' });
+        // A rest element in an array pattern ([a, ...rest]) is what Safari
+        // before 14.1 destructures wrongly; lookbehind came in 16.4.
+        const found = [];
+        const walk = (node) => {
+            if (node === null || typeof node !== 'object') return;
+            if (node.type === 'ArrayPattern' && node.elements.some((element) => element?.type === 'RestElement')) found.push(node.start);
+            for (const value of Object.values(node)) {
+                if (Array.isArray(value)) value.forEach(walk);
+                else if (value !== null && typeof value === 'object' && typeof value.type === 'string') walk(value);
+            }
+        };
+        walk(tree);
+        assert.deepEqual(found, [], 'array patterns with a rest element');
+        assert.doesNotMatch(executable[0], /\(\?<[=!]/, 'a lookbehind');
+    });
+
+    test('both modules are in the first version of WebAssembly', () => {
+        const later = ['mutable-globals', 'saturating-float-to-int', 'sign-extension', 'simd', 'multi-value', 'bulk-memory', 'reference-types'];
+        for (const module of [corePath, readerPath]) {
+            execFileSync('wasm-validate', [...later.map((feature) => `--disable-${feature}`), module], { stdio: ['ignore', 'inherit', 'inherit'] });
+        }
     });
 });

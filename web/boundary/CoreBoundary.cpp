@@ -1,13 +1,13 @@
-// The page's WebAssembly module: its C entry points (CoreBoundary.h) over
-// the core.
+// The page's WebAssembly module of the core: its C entry points
+// (CoreBoundary.h) other than the reader's.
 #include "CoreBoundary.h"
 
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "BoundaryBlocks.h"
 #include "Documents.h"
 #include "GeneratorSettings.h"
 #include "OutputWriter.h"
@@ -16,17 +16,12 @@
 #include "SwitchCatalogue.h"
 #include "SwitchListModel.h"
 
-// The module exports each entry point under its own name; a native build
-// has no such thing to do.
-#if defined(__wasm__)
-#define TORVANE_EXPORT(name) __attribute__((export_name(#name))) name
-#else
-#define TORVANE_EXPORT(name) name
-#endif
-
 namespace {
 
 using torvane::GeneratorSettings;
+using torvane::boundary::catalogueIndexOf;
+using torvane::boundary::putBytes;
+using torvane::boundary::putWord;
 using torvane::SwitchCatalogue;
 using torvane::Text;
 
@@ -90,23 +85,6 @@ std::optional<GeneratorSettings> readRequest(RequestReader reader) {
     return settings;
 }
 
-void putWord(std::uint8_t*& at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) *at++ = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-void putBytes(std::uint8_t*& at, std::string_view bytes) {
-    std::memcpy(at, bytes.data(), bytes.size());
-    at += bytes.size();
-}
-
-std::optional<std::uint8_t> catalogueIndexOf(const Text& label) {
-    const auto& entries = SwitchCatalogue::entries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].label == label) return static_cast<std::uint8_t>(i);
-    }
-    return std::nullopt;
-}
-
 // A text of the core's tables as the page reads it: where it starts, and
 // its length through `length`.
 const char* handOut(std::string_view text, std::uint32_t* length) {
@@ -121,10 +99,6 @@ const torvane::SleepField* sleepFieldAt(std::uint32_t index) {
 }  // namespace
 
 extern "C" {
-
-void* TORVANE_EXPORT(torvane_alloc)(std::uint32_t size) { return std::malloc(size == 0 ? 1 : size); }
-
-void TORVANE_EXPORT(torvane_free)(void* block) { std::free(block); }
 
 std::uint32_t TORVANE_EXPORT(torvane_catalogue_size)() { return SwitchCatalogue::size(); }
 

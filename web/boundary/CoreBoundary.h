@@ -1,9 +1,12 @@
 #pragma once
 
-// The C entry points of the page's WebAssembly module: the core's tables the
-// page is built from, one move in the switch list, and the three documents
-// of a generation run. Built natively too, for its tests and for the page
-// tests' reference documents.
+// The C entry points of the page's WebAssembly modules: the core's tables
+// the page is built from, one move in the switch list, the three documents
+// of a generation run, and the reading of one of those files. The reader is
+// a module of its own (its entry points below torvane_build_documents), which
+// the page compiles only when a file is opened; both modules have
+// torvane_alloc and torvane_free. Built natively too, for its tests and for
+// the page tests' reference documents.
 //
 // Every block crosses as bytes in the module's memory. The page takes a block
 // with torvane_alloc, fills it, calls, reads the answer, and hands every
@@ -66,5 +69,30 @@ std::uint8_t* torvane_build_documents(const std::uint8_t* request, std::uint32_t
 // the end written as no number, bit 6 the begin written as the end. -1 for a
 // refused request.
 std::int32_t torvane_sleep_warnings(const std::uint8_t* request, std::uint32_t size);
+
+// The reader's module.
+
+// The largest file the reader takes, in bytes: the page hands it no more
+// than one byte beyond, and a file that long is refused for its size.
+std::uint32_t torvane_settings_file_size_limit();
+
+// Reads the bytes of one settings file (readSettingsFile) and answers, in a
+// block of its own, what it decides; null only when memory runs out.
+//
+// The answer: a word for the kind of file, 0 for a refused one, else 1
+// PanelOrder.plist, 2 PanelSetting.plist, 3 IntelligenceSetting.plist.
+// Refused: the reason (UTF-8, without the file's name) as a word length and
+// its bytes. Taken, what the file decides and the notes:
+//   the switch order as a word count (0 where the file does not decide it)
+//   and that many catalogue indices of one byte each;
+//   a word whose bit i says that the file decides the i-th setting of
+//   kSettingFlags, and a word holding the value of each decided one at the
+//   same bit;
+//   a word whose bit i says that the file decides the text of the i-th
+//   field of kSleepFields, then each decided text in field order as a word
+//   length and its GBK bytes;
+//   the note count, and each note (UTF-8, without the file's name) as a
+//   word length and its bytes.
+std::uint8_t* torvane_read_settings_file(const std::uint8_t* bytes, std::uint32_t size);
 
 }  // extern "C"

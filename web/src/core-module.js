@@ -1,11 +1,12 @@
 // The page's side of the core's C boundary (web/boundary/CoreBoundary.h):
-// the WebAssembly module, the core's tables the page is built from, and the
-// calls the page makes: the documents of a run, the warnings on its sleep
-// fields and a move in the switch list.
+// the WebAssembly modules, the core's tables the page is built from, the
+// calls the page makes of the core's module (the documents of a run, the
+// warnings on its sleep fields and a move in the switch list) and the one it
+// makes of the reader's, the reading of a settings file.
 
 // The module's bytes from base64: by the browser itself where it can, which
 // is many times quicker than script.
-function moduleBytes(base64) {
+export function moduleBytes(base64) {
     if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
     const text = atob(base64);
     const bytes = new Uint8Array(text.length);
@@ -69,7 +70,8 @@ export function readCoreTables(exports) {
     }
 }
 
-class Core {
+// The blocks every call crosses in, which both modules have.
+class ModuleCalls {
     constructor(exports) {
         this.exports = exports;
     }
@@ -85,7 +87,9 @@ class Core {
     release(at) {
         this.exports.torvane_free(at);
     }
+}
 
+class Core extends ModuleCalls {
     // settings: as encodeRequest takes them. Returns the three documents in
     // write order: { fileName, bytes }.
     buildDocuments(settings) {
@@ -187,4 +191,69 @@ function decodeAnswer(view, at) {
         offset += 4 + textLength;
     }
     return documents;
+}
+
+// The reader's module (exports: those of startCore on its bytes), for a core
+// of flagCount yes-or-no settings and sleepFieldCount sleep fields.
+export class SettingsReader extends ModuleCalls {
+    constructor(exports, flagCount, sleepFieldCount) {
+        super(exports);
+        this.flagCount = flagCount;
+        this.sleepFieldCount = sleepFieldCount;
+    }
+
+    // The largest file the reader takes: a longer one is refused for its
+    // size, so the page need hand it no more than one byte beyond.
+    get sizeLimit() {
+        return this.exports.torvane_settings_file_size_limit();
+    }
+
+    // The bytes of one file → { refusal } (a text), or { kind, order,
+    // flags, sleepTexts, notes }: kind 1 to 3 (PanelOrder, PanelSetting,
+    // IntelligenceSetting.plist); order the catalogue indices of the switch
+    // order, or null; flags for each yes-or-no setting in the order of
+    // readCoreTables' flagNames true, false or null (not decided);
+    // sleepTexts for each sleep field a Uint8Array of GBK or null; notes
+    // texts.
+    read(bytes) {
+        const fileAt = this.place(bytes);
+        try {
+            const answerAt = this.exports.torvane_read_settings_file(fileAt, bytes.length);
+            if (answerAt === 0) throw new Error('out of memory');
+            try {
+                return this.decodeReading(new DataView(this.exports.memory.buffer), answerAt);
+            } finally {
+                this.release(answerAt);
+            }
+        } finally {
+            this.release(fileAt);
+        }
+    }
+
+    decodeReading(view, at) {
+        const utf8 = new TextDecoder('utf-8');
+        let offset = at;
+        const word = () => {
+            const value = view.getUint32(offset, true);
+            offset += 4;
+            return value;
+        };
+        const counted = () => {
+            const length = word();
+            const bytes = new Uint8Array(view.buffer, offset, length).slice();
+            offset += length;
+            return bytes;
+        };
+        const kind = word();
+        if (kind === 0) return { refusal: utf8.decode(counted()) };
+        const order = counted();
+        const flagsDecided = word();
+        const flagValues = word();
+        const textsDecided = word();
+        const decided = (mask, bit) => ((mask >>> bit) & 1) === 1;
+        const flags = Array.from({ length: this.flagCount }, (_, bit) => (decided(flagsDecided, bit) ? decided(flagValues, bit) : null));
+        const sleepTexts = Array.from({ length: this.sleepFieldCount }, (_, bit) => (decided(textsDecided, bit) ? counted() : null));
+        const notes = Array.from({ length: word() }, () => utf8.decode(counted()));
+        return { kind, order: order.length === 0 ? null : order, flags, sleepTexts, notes };
+    }
 }

@@ -1,5 +1,6 @@
 // What leaves the page: the zip of the three documents, each document alone,
-// and the status line that says where the files go on the device.
+// as a download or through the browser's share menu, and the status line
+// that says where the files go on the device.
 
 // Unpacked in /var/mobile/Library, the zip's folder is the one the app
 // reads its settings from.
@@ -38,6 +39,29 @@ export function saveBytes(fileName, bytes, type) {
     link.remove();
     // Some browsers read the address only after the click has returned.
     setTimeout(() => URL.revokeObjectURL(url), 60_000);
+}
+
+// Whether the browser shares files like this one (Safari on iOS 15 and
+// later, some others): navigator.canShare with files.
+export function canShareFile(fileName, type) {
+    try {
+        return typeof navigator.canShare === 'function' && typeof navigator.share === 'function' &&
+            navigator.canShare({ files: [new File([], fileName, { type })] });
+    } catch {
+        return false;
+    }
+}
+
+// Hands bytes to the browser's share menu as a file. → whether it was
+// shared; the user closing the menu is no failure.
+export async function shareBytes(fileName, bytes, type) {
+    try {
+        await navigator.share({ files: [new File([bytes], fileName, { type })] });
+        return true;
+    } catch (error) {
+        if (error?.name === 'AbortError') return false;
+        throw error;
+    }
 }
 
 export function showStatus(status, text, isFailure) {

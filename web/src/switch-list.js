@@ -236,4 +236,14 @@ export class SwitchList {
             else if (!able && !button.hasAttribute('aria-disabled')) button.setAttribute('aria-disabled', 'true');
         }
     }
+
+    // Shows another order (catalogue indices, top to bottom) with a row
+    // selected, or none; a new order is a change like a move.
+    setOrder(order, selected = -1) {
+        const changed = order.length !== this.order.length || order.some((index, row) => index !== this.order[row]);
+        this.order = Uint8Array.from(order);
+        this.selected = selected;
+        this.show();
+        if (changed) this.listbox.dispatchEvent(new Event('change', { bubbles: true }));
+    }
 }

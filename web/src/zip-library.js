@@ -1,2 +1,3 @@
-// The zip writer, for output.js to import when it first zips.
-export { zipSync } from 'fflate';
+// The zip library, for output.js to import when it first zips and for
+// open-files.js when it first opens a file.
+export { inflateSync, unzipSync, zipSync } from 'fflate';

@@ -11,6 +11,7 @@
 //   evaluate(fn, ...args)    runs fn in the page
 //   evaluateOnBlank(body)    runs a function body in an empty page
 //   captureDownload(trigger) runs trigger and waits for its download: { name, bytes }
+//   chooseFiles(paths)       chooses files in the page's file input, as its file chooser does
 //   problems()               the errors the page reported since it opened
 //   close()
 //
@@ -36,6 +37,8 @@ function puppeteerAdapter(launched, target) {
         type: (name, text) => Page.typeInto(page, name, text),
         paste: (name, text) => Page.pasteInto(page, name, text),
         async drag(from, to) {
+            // The mouse only reaches what is on the screen.
+            await (await Page.find(page, 'option', from)).evaluate((row) => row.scrollIntoView({ block: 'center' }));
             const middle = async (label) => {
                 const box = await (await Page.find(page, 'option', label)).boundingBox();
                 return [box.x + box.width / 2, box.y + box.height / 2];
@@ -57,6 +60,7 @@ function puppeteerAdapter(launched, target) {
             }
         },
         captureDownload: (trigger) => launched.captureDownload(trigger),
+        chooseFiles: async (paths) => (await page.$('input[type="file"]')).uploadFile(...paths),
         problems: () => page.problems,
         close: () => launched.close(),
     };
@@ -94,6 +98,14 @@ function webDriverAdapter(launched) {
 
     return {
         async open() {
+            // The same tab each time: the state it kept for its session goes.
+            await session.execute(() => {
+                try {
+                    sessionStorage.clear();
+                } catch {
+                    // No storage on the blank page before the first open.
+                }
+            });
             await session.url(pageUrl);
             const deadline = Date.now() + 10_000;
             let state;
@@ -126,6 +138,10 @@ function webDriverAdapter(launched) {
             return session.execute(body);
         },
         captureDownload: (trigger) => launched.captureDownload(trigger),
+        async chooseFiles(paths) {
+            const [input] = await session.findAll('input[type="file"]');
+            await input.sendKeys(paths.join('\n'));
+        },
         problems: () => session.execute(() => window.reportedProblems),
         close: () => launched.close(),
     };

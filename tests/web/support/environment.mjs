@@ -10,8 +10,9 @@ export const rootDir = resolve(dirname(fileURLToPath(import.meta.url)), '..', '.
 export const buildDir = process.env.TORVANE_WEB_BUILD ?? join(rootDir, 'build', 'web');
 export const pagePath = join(buildDir, 'web', 'Torvane.html');
 export const pageUrl = pathToFileURL(pagePath).href;
-// The core's WebAssembly module the page is built with.
+// The core's WebAssembly module the page is built with, and the reader's.
 export const corePath = join(buildDir, 'web', 'Torvane.wasm');
+export const readerPath = join(buildDir, 'web', 'TorvaneReader.wasm');
 export const referenceTool = join(buildDir, 'tests', 'web', 'reference_documents');
 
 // The packages of web/package.json (esbuild) and of tests/web/package.json

@@ -37,21 +37,29 @@ export async function openPage(target) {
     await page.goto(pageUrl);
     await page.waitForFunction(() => document.documentElement.dataset.state !== undefined);
     const state = await page.evaluate(() => document.documentElement.dataset.state);
-    if (state !== 'ready') throw new Error(`the page did not start: ${await statusText(page)}`);
+    if (state !== 'ready') throw new Error(`the page did not start: ${await page.$eval('#start-notice', (notice) => notice.textContent)}`);
     page.problems = problems;
     return page;
 }
 
+// Loads the page again in its initial state: the tab keeps the state of the
+// controls for its session, which goes first.
 export async function reload(page) {
+    await page.evaluate(() => sessionStorage.clear());
+    await reloadKeepingSession(page);
+}
+
+export async function reloadKeepingSession(page) {
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
 }
 
 // Runs `use` with the page on a phone's screen, `width` by `height` pixels
-// with touch (puppeteer opens the page afresh for it), then back on the
-// tests' usual screen.
+// with touch (puppeteer opens the page afresh for it, in its initial state),
+// then back on the tests' usual screen.
 export async function onPhone(page, { width, height = 844 }, use) {
     const ready = () => page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+    await page.evaluate(() => sessionStorage.clear());
     await page.setViewport({ width, height, hasTouch: true, isMobile: true });
     await ready();
     try {

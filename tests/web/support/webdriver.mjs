@@ -77,9 +77,11 @@ export class Session {
         return this.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
     }
 
-    // Presses the mouse on the middle of one element, moves it to the
-    // middle of another in steps, and lets go.
+    // Drags with the mouse from the middle of one element to the middle of
+    // another; the first goes to the middle of the screen before, since an
+    // action's pointer never leaves the screen.
     async drag(from, to, steps = 10) {
+        await this.execute((element) => element.scrollIntoView({ block: 'center' }), from);
         const moves = Array.from({ length: steps }, () => ({ type: 'pointerMove', origin: to, x: 0, y: 0, duration: 20 }));
         const actions = [
             { type: 'pointerMove', origin: from, x: 0, y: 0 },
@@ -111,6 +113,12 @@ export class Element {
 
     click() {
         return this.command('POST', '/click', {});
+    }
+
+    // Types text into the element; into a file input, the paths of files
+    // to choose, one a line.
+    sendKeys(text) {
+        return this.command('POST', '/value', { text });
     }
 
     // The role and the accessible name the browser gives the element, as a

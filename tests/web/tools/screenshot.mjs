@@ -1,11 +1,13 @@
 // Takes a picture of the page in headless Chromium:
 //
 //   node screenshot.mjs OUTPUT.png [--width PIXELS] [--forced-colors] [--dark] [--select LABEL]
+//                       [--open FILE]...
 //
 // --forced-colors shows it as forced colours (Windows high contrast) do,
 // --dark in a dark colour scheme; --select selects a switch in the list,
-// which then has the keyboard focus. The whole page is taken, top to bottom,
-// in a window as tall as the page.
+// which then has the keyboard focus; --open opens the files through
+// 打开现有配置 first. The whole page is taken, top to bottom, in a window as
+// tall as the page.
 import { parseArgs } from 'node:util';
 
 import { launchChromium } from '../support/browsers.mjs';
@@ -18,10 +20,11 @@ const { values: options, positionals } = parseArgs({
         'forced-colors': { type: 'boolean', default: false },
         dark: { type: 'boolean', default: false },
         select: { type: 'string' },
+        open: { type: 'string', multiple: true, default: [] },
     },
 });
 if (positionals.length !== 1) {
-    console.error('usage: node screenshot.mjs OUTPUT.png [--width PIXELS] [--forced-colors] [--dark] [--select LABEL]');
+    console.error('usage: node screenshot.mjs OUTPUT.png [--width PIXELS] [--forced-colors] [--dark] [--select LABEL] [--open FILE]...');
     process.exit(2);
 }
 
@@ -36,6 +39,11 @@ try {
     // know forced-colors.
     const session = await page.createCDPSession();
     await session.send('Emulation.setEmulatedMedia', { features });
+    if (options.open.length > 0) {
+        const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-files')]);
+        await chooser.accept(options.open);
+        await page.waitForFunction(() => document.getElementById('open-status').textContent !== '' || document.getElementById('open-alert').textContent !== '');
+    }
     if (options.select !== undefined) {
         await (await page.$(`::-p-aria([name="${options.select}"][role="option"])`)).click();
     }
