@@ -1,13 +1,16 @@
 // Takes a picture of the page in headless Chromium:
 //
-//   node screenshot.mjs OUTPUT.png [--width PIXELS] [--forced-colors] [--dark] [--select LABEL]
-//                       [--open FILE]...
+//   node screenshot.mjs OUTPUT.png [--width PIXELS] [--phone] [--forced-colors] [--dark]
+//                       [--select LABEL] [--open FILE]... [--generate]
 //
-// --forced-colors shows it as forced colours (Windows high contrast) do,
-// --dark in a dark colour scheme; --select selects a switch in the list,
-// which then has the keyboard focus; --open opens the files through
-// 打开现有配置 first. The whole page is taken, top to bottom, in a window as
-// tall as the page.
+// --phone shows it as a phone does (touch, a coarse pointer) and takes one
+// screen of 844 pixels, from 生成配置文件 down when it was pressed,
+// --forced-colors as forced colours (Windows high contrast) do, --dark in a
+// dark colour scheme; --select selects a switch in the list, which then has
+// the keyboard focus; --open opens the files through 打开现有配置 first;
+// --generate presses 生成配置文件 last (the download itself is refused), so
+// that the confirmation shows. Otherwise the whole page is taken, top to
+// bottom, in a window as tall as the page.
 import { parseArgs } from 'node:util';
 
 import { launchChromium } from '../support/browsers.mjs';
@@ -17,6 +20,8 @@ const { values: options, positionals } = parseArgs({
     allowPositionals: true,
     options: {
         width: { type: 'string', default: '1280' },
+        phone: { type: 'boolean', default: false },
+        generate: { type: 'boolean', default: false },
         'forced-colors': { type: 'boolean', default: false },
         dark: { type: 'boolean', default: false },
         select: { type: 'string' },
@@ -24,14 +29,17 @@ const { values: options, positionals } = parseArgs({
     },
 });
 if (positionals.length !== 1) {
-    console.error('usage: node screenshot.mjs OUTPUT.png [--width PIXELS] [--forced-colors] [--dark] [--select LABEL] [--open FILE]...');
+    console.error('usage: node screenshot.mjs OUTPUT.png [--width PIXELS] [--phone] [--forced-colors] [--dark] [--select LABEL] [--open FILE]... [--generate]');
     process.exit(2);
 }
 
 const chromium = await launchChromium('screenshot');
 try {
     const page = await openPage(chromium.browser);
-    await page.setViewport({ width: Number(options.width), height: 800 });
+    const screen = { width: Number(options.width), isMobile: options.phone, hasTouch: options.phone };
+    // A phone's screen opens the page afresh.
+    await page.setViewport({ ...screen, height: options.phone ? 844 : 800 });
+    await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
     const features = [];
     if (options['forced-colors']) features.push({ name: 'forced-colors', value: 'active' });
     if (options.dark) features.push({ name: 'prefers-color-scheme', value: 'dark' });
@@ -47,9 +55,20 @@ try {
     if (options.select !== undefined) {
         await (await page.$(`::-p-aria([name="${options.select}"][role="option"])`)).click();
     }
+    if (options.generate) {
+        await (await page.browser().target().createCDPSession()).send('Browser.setDownloadBehavior', { behavior: 'deny' });
+        await page.click('#generate');
+        await page.waitForFunction(() => !document.getElementById('confirmation').hidden);
+        await page.evaluate((phone) => {
+            if (phone) document.getElementById('generate').scrollIntoView({ block: 'start' });
+            else window.scrollTo(0, 0);
+        }, options.phone);
+    }
     await page.evaluate(() => document.fonts.ready);
-    const height = await page.evaluate(() => document.documentElement.scrollHeight);
-    await page.setViewport({ width: Number(options.width), height });
+    if (!options.phone) {
+        const height = await page.evaluate(() => document.documentElement.scrollHeight);
+        await page.setViewport({ ...screen, height });
+    }
     await page.screenshot({ path: positionals[0] });
 } finally {
     await chromium.close();
