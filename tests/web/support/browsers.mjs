@@ -15,7 +15,8 @@ const puppeteer = testRequire('puppeteer-core');
 const noNetwork = (loopback) => ['--proxy-server=http://127.0.0.1:9', ...(loopback ? [] : ['--proxy-bypass-list=<-loopback>'])];
 const kDownloadTimeoutMs = 10_000;
 
-export async function launchChromium(name = 'chromium', { loopback = false } = {}) {
+// extraArgs: more of Chromium's switches, after the ones every test takes.
+export async function launchChromium(name = 'chromium', { loopback = false, extraArgs = [] } = {}) {
     const state = stateFolder(name);
     const args = [
         '--headless=new',
@@ -26,6 +27,7 @@ export async function launchChromium(name = 'chromium', { loopback = false } = {
         '--disable-component-update',
         '--disable-sync',
         ...noNetwork(loopback),
+        ...extraArgs,
     ];
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     const browser = await puppeteer.launch({
