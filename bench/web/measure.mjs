@@ -61,7 +61,10 @@ const kBrowserArgs = [
 const kPageMarks = ['torvane-ready', 'torvane-controls-ready', 'torvane-core-ready'];
 const kFloorMarks = ['torvane-ready'];
 
-const chromium = await launchChromium('bench', { extraArgs: kBrowserArgs });
+// Nor does DevTools follow the pages' requests, as it does for puppeteer by
+// default: it decodes each response a second time for itself, on the
+// page's thread, before the page is parsed, which no user's browser does.
+const chromium = await launchChromium('bench', { extraArgs: kBrowserArgs, watchNetwork: false });
 try {
     const session = await chromium.browser.target().createCDPSession();
     await session.send('Browser.setDownloadBehavior', { behavior: 'deny' });

@@ -83,25 +83,22 @@ function catalogueIndex(label) {
     return index;
 }
 
-// The page's request for settings as untouchedSettings() gives them, texts
-// and labels as JavaScript strings, the switches all of the catalogue; in hex.
-export function referenceRequest(settings) {
-    const { flagNames } = builtCoreTables();
-    const request = encodeRequest({
-        flags: flagNames.map((name) => {
-            if (typeof settings[name] !== 'boolean') throw new Error(`the settings do not say ${name}`);
-            return settings[name];
-        }),
-        switchOrder: settings.switchOrder.map(catalogueIndex),
-        sleepTexts: settings.sleepTexts.map(iconvGbk),
-    });
-    return Buffer.from(request).toString('hex');
-}
-
-// settings: as referenceRequest takes them. Returns, for each, the three
-// documents as Buffers in write order.
+// settings: as untouchedSettings(), texts and labels as JavaScript strings,
+// the switches all of the catalogue. Returns, for each, the three documents
+// as Buffers in write order.
 export function referenceDocuments(settingsList) {
-    const lines = settingsList.map(referenceRequest);
+    const { flagNames } = builtCoreTables();
+    const lines = settingsList.map((settings) => {
+        const request = encodeRequest({
+            flags: flagNames.map((name) => {
+                if (typeof settings[name] !== 'boolean') throw new Error(`the settings do not say ${name}`);
+                return settings[name];
+            }),
+            switchOrder: settings.switchOrder.map(catalogueIndex),
+            sleepTexts: settings.sleepTexts.map(iconvGbk),
+        });
+        return Buffer.from(request).toString('hex');
+    });
     const output = execFileSync(referenceTool, { input: lines.join('\n') + '\n', maxBuffer: 1 << 28 }).toString('latin1');
     const answers = output.split('\n').filter((line) => line !== '');
     if (answers.length !== settingsList.length) throw new Error(`the reference tool answered ${answers.length} of ${settingsList.length} cases`);
