@@ -27,7 +27,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
-import { Core, encodeRequest, readCoreTables, startCore } from './src/core-module.js';
+import { Core, readCoreTables, startCore } from './src/core-module.js';
 import { kOptionBoxes } from './src/option-boxes.js';
 
 const webDir = dirname(fileURLToPath(import.meta.url));
@@ -233,9 +233,6 @@ const previews = initialCore.buildDocuments(initialSettings).map(({ fileName, by
         '  </section>',
     ].join('\n');
 }).join('\n');
-// The request those documents answer, as the script writes it, which tells
-// it whether the controls still show those settings.
-const previewRequest = Buffer.from(encodeRequest(initialSettings)).toString('hex');
 
 // The modules need the policy's leave to compile WebAssembly: browsers that
 // know 'wasm-unsafe-eval' take it from that keyword, and Safari before 16,
@@ -266,7 +263,6 @@ const fills = {
     'flag-order': escapeHtml(flagNames.join(' ')),
     'sleep-begin': sleepTime('sleep-begin', sleepFields.slice(0, 2)),
     'sleep-end': sleepTime('sleep-end', sleepFields.slice(2)),
-    'preview-request': previewRequest,
     previews,
     'core-module': coreText,
     'reader-module': readerText,

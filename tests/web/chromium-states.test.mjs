@@ -7,7 +7,7 @@ import { after, before, describe, test } from 'node:test';
 import { launchChromium } from './support/browsers.mjs';
 import { pageUrl } from './support/environment.mjs';
 import * as Page from './support/page.mjs';
-import { kCatalogueLabels, kFileNames, referenceDocuments, referenceRequest, untouchedSettings } from './support/reference.mjs';
+import { kCatalogueLabels, kFileNames, referenceDocuments, untouchedSettings } from './support/reference.mjs';
 import { authorPage, outcomeMessage, projectVersion, windowTexts } from './support/window-texts.mjs';
 import { documentsOfDownload, readZipBytes } from './support/zip.mjs';
 
@@ -89,9 +89,6 @@ describe('the page as it opens', () => {
             await off.goto(pageUrl);
             const [expected] = referenceDocuments([untouchedSettings()]);
             assertDocuments((await Page.previewDocuments(off)).map((document) => document.bytes), expected, 'preview as built');
-            // The request it marks them with, which the script compares with
-            // what the controls hold.
-            assert.equal(await off.$eval('#preview', (preview) => preview.dataset.request), referenceRequest(untouchedSettings()));
         } finally {
             await off.close();
         }

@@ -7,8 +7,8 @@ import { encodeRequest, loadCore } from './core-module.js';
 import { makeGbkEncoder } from './gbk.js';
 import { kOptionBoxes } from './option-boxes.js';
 import { canShareFile, kZipName, saveBytes, shareBytes, showStatus, zipDocuments } from './output.js';
-import { forgetSession, initialControlState, loadSession, readControlState, saveSession, showControlState } from './session-state.js';
-import { attachSleepField, enableSleepFields, showSleepWarnings } from './sleep-fields.js';
+import { forgetSession, initialControlState, loadSession, readControlState, saveSession, showControlState, showsInitialState } from './session-state.js';
+import { attachSleepFields, enableSleepFields, showSleepWarnings } from './sleep-fields.js';
 import { SwitchList } from './switch-list.js';
 
 const kZipType = 'application/zip';
@@ -197,12 +197,9 @@ function start() {
         if (!Object.prototype.hasOwnProperty.call(kOptionBoxes, name)) throw new Error(`no box decides ${name}`);
     }
     // In page order, which is the order the core takes their texts in.
-    const sleepFields = Array.from(document.querySelectorAll('.sleep-field'), (place) => {
-        const field = place.querySelector('input');
-        const stepper = place.querySelector('.stepper');
-        attachSleepField(field, stepper);
-        return { field, stepper };
-    });
+    const steppers = document.querySelectorAll('.sleep-field .stepper');
+    const sleepFields = Array.from(document.querySelectorAll('.sleep-field input'), (field, index) => ({ field, stepper: steppers[index] }));
+    attachSleepFields(byId('sleep-window'));
     // A move is a change event of the list, which refreshes the preview.
     const switchList = new SwitchList(
         byId('switch-list'),
@@ -227,7 +224,6 @@ function start() {
         fields: sleepFields.map(({ field }) => field),
         switchList,
     };
-    const initialState = initialControlState(controls);
     const confirmation = new Confirmation(byId('confirmation'));
     const remember = () => saveSession({ controls: readControlState(controls), generated: confirmation.generated });
 
@@ -305,7 +301,7 @@ function start() {
         if (document.documentElement.dataset.state === 'ready') open(Array.from(event.dataTransfer.files));
     });
     byId('reset').addEventListener('click', () => {
-        showControlState(controls, initialState);
+        showControlState(controls, initialControlState(controls));
         confirmation.hide();
         byId('open-status').replaceChildren();
         byId('open-alert').replaceChildren();
@@ -325,13 +321,13 @@ function start() {
         showControlState(controls, session.controls);
         if (session.generated !== null) confirmation.show(session.generated);
     }
-    enableSleepFields(sleepFields, byId('timed-sleep').checked);
-    // The page comes with the documents and warnings of the markup's state;
-    // any other (a session's, a form the browser filled in again) shows its
-    // own.
-    const request = requestText(settingsNow());
-    if (request !== byId('preview').dataset.request) showSettingsOf(current);
-    if (session !== null) confirmation.follow(request);
+    // The markup shows the fields disabled, as 定时睡眠 starts unchecked.
+    if (byId('timed-sleep').checked) enableSleepFields(sleepFields, true);
+    // The page comes with the documents of the markup's state, which warns
+    // of nothing; any other (a session's, a form the browser filled in
+    // again) shows its own.
+    if (!showsInitialState(controls)) showSettingsOf(current);
+    if (session !== null) confirmation.follow(requestText(settingsNow()));
     performance.mark('torvane-controls-ready');
 
     byId('controls').disabled = false;
