@@ -4,14 +4,14 @@
 #include <array>
 #include <cassert>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <system_error>
+
+#include "NearestDouble.h"
 
 namespace torvane {
 
@@ -158,24 +158,14 @@ double textToNumber(std::string_view text) {
         --number.exponent;
     }
 
-    // Decide far-out magnitudes here so that from_chars only sees exponents
-    // of a few hundred.
+    // Decide far-out magnitudes here so that nearestDouble only sees
+    // exponents of a few hundred.
     const std::int64_t scientific =
         number.exponent + static_cast<std::int64_t>(number.digits.size()) - 1;
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     if (scientific > 400) return signedValue(number.negative, kInfinity);
     if (scientific < -400) return signedValue(number.negative, 0.0);
-
-    std::string normalised = std::move(number.digits);
-    normalised.push_back('e');
-    normalised.append(std::to_string(number.exponent));
-    double magnitude = 0.0;
-    const std::from_chars_result read =
-        std::from_chars(normalised.data(), normalised.data() + normalised.size(), magnitude);
-    if (read.ec == std::errc::result_out_of_range) {
-        magnitude = scientific > 0 ? kInfinity : 0.0;
-    }
-    return signedValue(number.negative, magnitude);
+    return signedValue(number.negative, nearestDouble(number.digits, number.exponent));
 }
 
 namespace {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Side-by-side benchmarks with Google Benchmark, printed as pairs with their
-# ratio: numberToText against snprintf("%.13g"), textToNumber against strtod
-# (on the same inputs), one generation run against bare open/write/close of
-# the same three byte strings, and reading the three documents back (XML and
-# binary) against building them. Figures, not a pass/fail test.
+# ratio: numberToText against snprintf("%.13g") (sleep times, any doubles and
+# ties of the first rounding), textToNumber against strtod (on the same
+# inputs), one generation run against bare open/write/close of the same three
+# byte strings, and reading the three documents back (XML and binary) against
+# building them. Figures, not a pass/fail test.
 #
 #   scripts/bench.sh [extra Google Benchmark options]
 set -euo pipefail
@@ -26,6 +27,7 @@ median = {b["run_name"]: b for b in results["benchmarks"] if b.get("aggregate_na
 pairs = [
     ("numberToText/sleep", "snprintf%.13g/sleep"),
     ("numberToText/any", "snprintf%.13g/any"),
+    ("numberToText/ties", "snprintf%.13g/ties"),
     ("textToNumber/sleep", "strtod/sleep"),
     ("textToNumber/any", "strtod/any"),
     ("generationRun", "bareWrites"),

@@ -3,9 +3,14 @@
 // the reader's module compressed (deflate) and inlined as base64, inert until
 // the page opens a file; under a Content-Security-Policy that allows exactly
 // that style and that script. The switch list's rows, the outcome texts, the order of the
-// request's flags and the sleep fields are read from the module itself. A
+// request's flags and the sleep fields are read from the module itself, and
+// the preview shows the module's documents for the markup's own settings,
+// so that a page opened afresh need not make them before it is ready. A
 // comment at the top carries the licence of the page and of the zip writer
-// inside it. Same inputs, same bytes.
+// inside it. The page is ASCII: every other character is a reference (in
+// the style and the script an escape), which lets a browser decode the
+// whole file as single bytes, several times faster than text that holds
+// even one character beyond ASCII. Same inputs, same bytes.
 //
 //   node build-page.mjs --core Torvane.wasm --reader TorvaneReader.wasm
 //                       --version VERSION --packages DIR
@@ -22,7 +27,8 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
-import { readCoreTables, startCore } from './src/core-module.js';
+import { Core, readCoreTables, startCore } from './src/core-module.js';
+import { kOptionBoxes } from './src/option-boxes.js';
 
 const webDir = dirname(fileURLToPath(import.meta.url));
 
@@ -52,6 +58,19 @@ const packageRequire = createRequire(join(packagesDir, 'package.json'));
 const { buildSync } = packageRequire('esbuild');
 const { deflateSync } = packageRequire('fflate');
 
+// A style sheet with each character beyond ASCII as its escape, which the
+// space after it ends (in a comment, where no escape is read, it changes
+// nothing the sheet says).
+const asciiStyle = (text) => text.replace(/[^\0-\x7f]/gu, (c) => `\\${c.codePointAt(0).toString(16)} `);
+
+// Markup with each character beyond ASCII as a reference, but for the
+// controls U+0080 to U+009F, which a reference cannot give (the parser reads
+// &#x80; to &#x9f; as windows-1252) and which stay as they are. The style
+// and the script are ASCII already; a reference in the licence's comment
+// would be read as it is written.
+const asciiMarkup = (text) =>
+    text.replace(/[^\0-\x9f]/gu, (c) => `&#x${c.codePointAt(0).toString(16)};`);
+
 const escapeHtml = (text) =>
     text.replace(/[&<>"'\r\n]/g, (c) => `&#${c.charCodeAt(0)};`);
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
@@ -70,7 +89,8 @@ function bundle(entry) {
         // the rest of destructuring Safari 14 has.
         target: 'safari14',
         supported: { destructuring: true },
-        charset: 'utf8',
+        // Escapes for every character beyond ASCII.
+        charset: 'ascii',
         legalComments: 'inline',
         // Minified: the page stays under 300 KB, most of it the module.
         minify: true,
@@ -79,6 +99,7 @@ function bundle(entry) {
     });
     const script = result.outputFiles[0].text;
     if (/<\/script/i.test(script)) fail('the script holds "</script"');
+    if (/[^\0-\x7f]/.test(script)) fail('the script holds a character beyond ASCII');
     return script;
 }
 
@@ -102,8 +123,10 @@ function licenceComment() {
 }
 
 const coreBytes = readFileSync(options.core);
-const { labels, success, failure, flagNames, sleepFields } = readCoreTables(startCore(coreBytes));
-const style = readFileSync(join(webDir, 'page', 'style.css'), 'utf8');
+const coreExports = startCore(coreBytes);
+const { labels, success, failure, flagNames, sleepFields } = readCoreTables(coreExports);
+const template = readFileSync(join(webDir, 'page', 'Torvane.html'), 'utf8');
+const style = asciiStyle(readFileSync(join(webDir, 'page', 'style.css'), 'utf8'));
 const script = bundle(options.script);
 const coreText = options['without-core'] ? '' : coreBytes.toString('base64');
 const readerText = options['without-core'] ? '' : Buffer.from(deflateSync(readFileSync(options.reader), { level: 9 })).toString('base64');
@@ -161,6 +184,56 @@ const switchOptions = labels
     })
     .join('\n');
 
+// The settings the markup opens with: each box's checked attribute in the
+// template, the rows in catalogue order, the fields' starting texts.
+function markupSettings() {
+    const flags = flagNames.map((name) => {
+        if (!Object.prototype.hasOwnProperty.call(kOptionBoxes, name)) fail(`no box decides ${name}`);
+        const box = template.match(new RegExp(`<input\\b[^>]*\\bid="${kOptionBoxes[name]}"[^>]*>`));
+        if (box === null) fail(`the template has no box ${kOptionBoxes[name]}`);
+        return /\schecked[\s>]/.test(box[0]);
+    });
+    return {
+        flags,
+        switchOrder: Uint8Array.from(labels, (_, index) => index),
+        sleepTexts: sleepFields.map(({ text }) => Buffer.from(text, 'ascii')),
+    };
+}
+
+// A document's bytes as the preview's text, a character for each byte as
+// the script shows them, written so that the HTML parser reads back exactly
+// those: & and < as references, and CR too (the parser makes a bare one a
+// line feed); a first line break doubled (it drops one right after <pre>).
+// A zero byte no markup gives back.
+const kPreviewReferences = { '&': '&amp;', '<': '&lt;', '\r': '&#13;' };
+function previewMarkup(fileName, bytes) {
+    const text = Buffer.from(bytes).toString('latin1');
+    if (text.includes('\0')) fail(`${fileName} holds a zero byte, which the preview cannot show`);
+    const escaped = text.replace(/[&<\r]/g, (c) => kPreviewReferences[c]);
+    return text.startsWith('\n') ? `\n${escaped}` : escaped;
+}
+
+// The preview: for each document in write order its region, named by its
+// file, with a button that saves it alone and its text for the markup's
+// settings. The markup shows no warning beside the sleep fields, so those
+// settings must give none.
+const initialSettings = markupSettings();
+const initialCore = new Core(coreExports);
+const initialWarnings = initialCore.sleepWarnings(initialSettings);
+if ([...initialWarnings.outsideRange, ...initialWarnings.unreadable, initialWarnings.beginIsEnd].some((warned) => warned)) {
+    fail('the core warns of the sleep fields\' starting texts');
+}
+const previews = initialCore.buildDocuments(initialSettings).map(({ fileName, bytes }) => {
+    const id = `document-${fileName.replace(/\.plist$/, '').toLowerCase()}`;
+    const name = escapeHtml(fileName);
+    return [
+        `  <section class="document" aria-labelledby="${id}">`,
+        `    <div class="document__head"><h3 id="${id}">${name}</h3><button type="button" disabled data-save="${name}" aria-label="单独保存 ${name}">单独保存</button></div>`,
+        `    <pre data-preview="${name}" tabindex="0">${previewMarkup(fileName, bytes)}</pre>`,
+        '  </section>',
+    ].join('\n');
+}).join('\n');
+
 // The modules need the policy's leave to compile WebAssembly: browsers that
 // know 'wasm-unsafe-eval' take it from that keyword, and Safari before 16,
 // which does not, only from 'unsafe-eval'. What else 'unsafe-eval' allows
@@ -190,12 +263,12 @@ const fills = {
     'flag-order': escapeHtml(flagNames.join(' ')),
     'sleep-begin': sleepTime('sleep-begin', sleepFields.slice(0, 2)),
     'sleep-end': sleepTime('sleep-end', sleepFields.slice(2)),
+    previews,
     'core-module': coreText,
     'reader-module': readerText,
     script,
 };
 
-const template = readFileSync(join(webDir, 'page', 'Torvane.html'), 'utf8');
 const page = template.replace(/\{\{([a-z-]+)\}\}/g, (placeholder, name) => {
     if (!(name in fills)) fail(`the template names an unknown part: ${placeholder}`);
     return fills[name];
@@ -205,4 +278,4 @@ for (const name of Object.keys(fills)) {
 }
 
 mkdirSync(dirname(resolve(options.out)), { recursive: true });
-writeFileSync(options.out, page);
+writeFileSync(options.out, asciiMarkup(page));

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { launchChromium } from './support/browsers.mjs';
+import { pageUrl } from './support/environment.mjs';
 import * as Page from './support/page.mjs';
 import { kCatalogueLabels, kFileNames, referenceDocuments, untouchedSettings } from './support/reference.mjs';
 import { authorPage, outcomeMessage, projectVersion, windowTexts } from './support/window-texts.mjs';
@@ -81,6 +82,51 @@ describe('the page as it opens', () => {
         assertDocuments((await Page.previewDocuments(page)).map((document) => document.bytes), expected, 'preview');
     });
 
+    test('comes with the untouched window\'s files in its preview, before any script runs', async () => {
+        const off = await chromium.browser.newPage();
+        try {
+            await off.setJavaScriptEnabled(false);
+            await off.goto(pageUrl);
+            const [expected] = referenceDocuments([untouchedSettings()]);
+            assertDocuments((await Page.previewDocuments(off)).map((document) => document.bytes), expected, 'preview as built');
+        } finally {
+            await off.close();
+        }
+    });
+
+    test('a form the browser fills in again before the script runs shows its own files and warnings', async () => {
+        const restored = await chromium.browser.newPage();
+        try {
+            // As a browser restores a form: the controls' values set as the
+            // parser makes them, before any script of the page, with no event.
+            await restored.evaluateOnNewDocument(() => {
+                const values = { 'battery-callout': ['checked', true], 'timed-sleep': ['checked', true], 'sleep-begin-hours': ['value', '99'] };
+                window.filledLate = false;
+                new MutationObserver(() => {
+                    for (const [id, [property, value]] of Object.entries(values)) {
+                        const control = document.getElementById(id);
+                        if (control === null) continue;
+                        control[property] = value;
+                        delete values[id];
+                        window.filledLate ||= document.documentElement.dataset.state !== undefined;
+                    }
+                    window.unfilled = Object.keys(values);
+                }).observe(document, { childList: true, subtree: true });
+            });
+            const opened = await Page.openPage({ newPage: async () => restored });
+            assert.deepEqual(await opened.evaluate(() => [window.unfilled, window.filledLate]), [[], false]);
+            const settings = settingsWith({ batteryCallout: true, timedSleep: true, sleepTexts: sleepTexts({ 0: '99' }) });
+            const [expected] = referenceDocuments([settings]);
+            assertDocuments((await Page.previewDocuments(opened)).map((document) => document.bytes), expected, 'preview of the filled form');
+            assert.equal(await opened.$eval('#sleep-begin-hours-warning', (warning) => warning.hidden), false);
+            assert.equal(await (await Page.find(opened, 'textbox', beginHours)).evaluate((field) => field.disabled), false);
+            assertDocuments(await documentsOfDownload(await chromium.captureDownload(() => Page.click(opened, 'button', '生成配置文件'))), expected, 'generated');
+            assert.deepEqual(opened.problems, []);
+        } finally {
+            await restored.close();
+        }
+    });
+
     test('saves each file alone, byte for byte', async () => {
         const [expected] = referenceDocuments([untouchedSettings()]);
         for (const [i, name] of kFileNames.entries()) {
@@ -145,9 +191,9 @@ describe('when the browser lacks something or the core fails', () => {
         await Page.click(opened, 'button', '生成配置文件');
         await opened.waitForFunction(() => document.getElementById('status').classList.contains('status--failure'));
         assert.equal(await Page.statusText(opened), `${outcomeMessage('kFailureMessage')}\nunreachable`);
-        assert.equal(await opened.evaluate(() => window.coreStarts), 2, 'the module was not started afresh');
 
         const download = await chromium.captureDownload(() => Page.click(opened, 'button', '生成配置文件'));
+        assert.equal(await opened.evaluate(() => window.coreStarts), 2, 'the module was not started afresh');
         const [expected] = referenceDocuments([untouchedSettings()]);
         assertDocuments((await readZipBytes(download.bytes)).slice(1).map((entry) => entry.bytes), expected, 'after the failure');
         assert.equal(await Page.statusText(opened), outcomeMessage('kSuccessMessage').replace('\r\n', '\n'));

@@ -1,6 +1,7 @@
 // The page's own rules that need no browser: its copy of the sleep fields'
 // rules, run on the cases the core's rules run (tests/cases/sleep-fields.tsv),
-// the conversion of their text to GBK, the reader's module on hostile files,
+// the conversion of their text to GBK, the modules' reading of decimal
+// numbers against the native core's, the reader's module on hostile files,
 // and the page as the oldest browser it runs in, Safari 14, reads it.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -10,8 +11,9 @@ import { describe, test } from 'node:test';
 import { SettingsReader, startCore } from '../../web/src/core-module.js';
 import { buildGbkTable, makeGbkEncoder } from '../../web/src/gbk.js';
 import { acceptedPart, firstLine, leadingInteger, steppedValue } from '../../web/src/sleep-fields.js';
-import { corePath, pagePath, readerPath, rootDir, testRequire } from './support/environment.mjs';
+import { corePath, nearestDoubleModulePath, nearestDoublesTool, pagePath, readerPath, rootDir, testRequire } from './support/environment.mjs';
 import { binaryPlist, cyclicBinaryPlist } from './support/fixtures.mjs';
+import { randomSource } from './support/random-texts.mjs';
 import { builtCoreTables, referenceDocuments, untouchedSettings } from './support/reference.mjs';
 
 // One case a line: its kind and columns separated by tabs, texts as JSON
@@ -115,6 +117,54 @@ describe('the conversion to GBK', () => {
             },
         };
         assert.deepEqual(buildGbkTable(oneByOne), buildGbkTable(new TextDecoder('gbk')));
+    });
+});
+
+describe('the modules\' reading of decimal numbers', () => {
+    // [digits, exponent]: ties and near-ties where a reading that rounds
+    // twice, or stops at 17 digits, goes wrong, at both ends of the range.
+    const tie = (digits, exponent) => [[digits, exponent], [`${digits}1`, exponent - 1]];
+    const kHard = [
+        ['1', 23], ['9007199254740993', 0], ['9007199254740995', 0],
+        ...tie(`9007199254740993${'0'.repeat(700)}`, -700),
+        ['1' + '0'.repeat(800), -800],
+        ['22250738585072011', -324], ['22250738585072014', -324], ['49406564584124654', -340],
+        ['24703282292062327', -340], ['24703282292062328', -340],
+        ['17976931348623157', 292], ['17976931348623158', 292], ['17976931348623159', 292],
+        // Halfway between the largest double and 2^1024, and half the
+        // smallest double (2^-1075), written out in full.
+        ...tie((((1n << 54n) - 1n) << 970n).toString(), 0),
+        ...tie((5n ** 1075n).toString(), -1075),
+    ];
+
+    test('give the native core\'s double, bit for bit, for hard and random numbers', () => {
+        const random = randomSource(1075);
+        const digitsOf = (count) => String(1 + random.below(9)) + Array.from({ length: count - 1 }, () => random.below(10)).join('');
+        const cases = [
+            ...kHard,
+            ...Array.from({ length: 2000 }, () => [digitsOf(1 + random.below(25)), random.below(680) - 350]),
+            ...Array.from({ length: 50 }, () => {
+                const count = 100 + random.below(700);
+                return [digitsOf(count), random.below(600) - 300 - count];
+            }),
+        ];
+        const input = cases.map(([digits, exponent]) => `${digits} ${exponent}`).join('\n') + '\n';
+        const expected = execFileSync(nearestDoublesTool, { input }).toString().trim().split('\n');
+
+        const module = startCore(readFileSync(nearestDoubleModulePath));
+        const value = new Float64Array(1);
+        const bitsOf = new BigUint64Array(value.buffer);
+        const wrong = cases.flatMap(([digits, exponent], i) => {
+            const bytes = Buffer.from(digits, 'ascii');
+            const at = module.torvane_alloc(bytes.length);
+            new Uint8Array(module.memory.buffer, at, bytes.length).set(bytes);
+            value[0] = module.torvane_nearest_double(at, bytes.length, exponent);
+            module.torvane_free(at);
+            const bits = bitsOf[0].toString(16).padStart(16, '0');
+            return bits === expected[i] ? [] : [`${digits.slice(0, 40)}${digits.length > 40 ? '…' : ''} e${exponent}: ${bits}, not ${expected[i]}`];
+        });
+        assert.equal(expected.length, cases.length);
+        assert.deepEqual(wrong, []);
     });
 });
 

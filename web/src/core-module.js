@@ -24,7 +24,7 @@ export function startCore(bytes) {
 }
 
 // base64 of the module → the core, ready for calls.
-export async function loadCore(base64) {
+export function loadCore(base64) {
     return new Core(startCore(moduleBytes(base64)));
 }
 
@@ -89,7 +89,8 @@ class ModuleCalls {
     }
 }
 
-class Core extends ModuleCalls {
+// The core's calls (exports: those of startCore).
+export class Core extends ModuleCalls {
     // settings: as encodeRequest takes them. Returns the three documents in
     // write order: { fileName, bytes }.
     buildDocuments(settings) {

@@ -5,22 +5,11 @@
 import { Confirmation } from './confirmation.js';
 import { encodeRequest, loadCore } from './core-module.js';
 import { makeGbkEncoder } from './gbk.js';
+import { kOptionBoxes } from './option-boxes.js';
 import { canShareFile, kZipName, saveBytes, shareBytes, showStatus, zipDocuments } from './output.js';
-import { forgetSession, initialControlState, loadSession, readControlState, saveSession, showControlState } from './session-state.js';
-import { attachSleepField, enableSleepFields, showSleepWarnings } from './sleep-fields.js';
+import { forgetSession, initialControlState, loadSession, readControlState, saveSession, showControlState, showsInitialState } from './session-state.js';
+import { attachSleepFields, enableSleepFields, showSleepWarnings } from './sleep-fields.js';
 import { SwitchList } from './switch-list.js';
-
-// The check boxes and the radio button that the documents read, by the
-// name of the setting they decide; the form's data-flag-order says in which
-// order the core takes them.
-const kOptionBoxes = {
-    batteryCallout: 'battery-callout',
-    singleRow: 'single-row',
-    showTaskBar: 'show-task-bar',
-    lockScreen3GTo2G: 'lock-screen-3g-to-2g',
-    timedBackgroundCleanup: 'timed-background-cleanup',
-    timedSleep: 'timed-sleep',
-};
 
 const kZipType = 'application/zip';
 const kDocumentType = 'application/octet-stream';
@@ -34,36 +23,45 @@ const kWebAssemblyRefused = `这个浏览器不让本页面运行它的生成器
 
 class StartFailure extends Error {}
 
-// The core, started from the module inlined in the page; a call that traps
-// shows the failure and starts the module afresh for the next call.
+// The core, from the module inlined in the page: compiled and instantiated
+// at once on this thread when the page starts (a refusal of the browser's
+// throws there); a call that traps shows the failure, and the next call
+// starts the module afresh.
 class LiveCore {
     constructor(moduleText) {
         this.moduleText = moduleText;
-        this.start();
+        this.core = null;
     }
 
     start() {
-        this.ready = loadCore(this.moduleText);
-        // A failure shows where a call awaits it.
-        this.ready.catch(() => {});
+        this.core ??= loadCore(this.moduleText);
+        return this.core;
     }
 
+    // A promise of use(the core)'s answer, which runs before this returns.
     async call(use) {
         try {
-            return use(await this.ready);
+            return use(this.start());
         } catch (error) {
-            if (error instanceof WebAssembly.RuntimeError) this.start();
+            // A trap can leave the module's memory in any state.
+            if (error instanceof WebAssembly.RuntimeError) this.core = null;
             reportFailure(error);
             throw error;
         }
     }
 }
 
-// The module is read and compiled while the rest of the page is parsed.
 const hasWebAssembly = typeof WebAssembly === 'object' && WebAssembly !== null;
-const core = hasWebAssembly ? new LiveCore(byId('core-module').textContent.trim()) : null;
 
-const gbk = new TextDecoder('gbk');
+// The browser's GBK decoder, made at its first use (a text beyond ASCII, a
+// file read): making one takes milliseconds that a start need not spend.
+const gbk = {
+    decoder: null,
+    decode(bytes) {
+        this.decoder ??= new TextDecoder('gbk');
+        return this.decoder.decode(bytes);
+    },
+};
 const encodeGbk = makeGbkEncoder(gbk);
 
 // A field's text as the core gets it: what an edit box can hold ends at its
@@ -138,6 +136,13 @@ function stateWithReadings(state, readings, flagOrder) {
     return next;
 }
 
+// The page parsed to its end: the reader's module stands after the script,
+// which runs as soon as the controls are there.
+function parsed() {
+    if (document.readyState !== 'loading') return Promise.resolve();
+    return new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
+}
+
 // Opening files: the reader's module is compiled at the first open, and the
 // code that unpacks a zip imported then too. All files are read before
 // anything changes: one refused file and nothing changes.
@@ -150,6 +155,7 @@ function fileOpener(controls, flagOrder, sleepFieldCount) {
     async function open(files) {
         if (files.length === 0) return;
         const { readFiles, startReader } = await import('./open-files.js');
+        await parsed();
         reader ??= startReader(byId('reader-module').textContent.trim(), flagOrder.length, sleepFieldCount);
         const outcome = await readFiles(files, reader);
         if (outcome.refused.length > 0) {
@@ -180,19 +186,20 @@ function carriesFiles(event) {
     return event.dataTransfer !== null && Array.from(event.dataTransfer.types).includes('Files');
 }
 
-async function start() {
-    if (core === null) throw new StartFailure(kWithoutWebAssembly);
+// Wires the controls, compiles the core, and shows what the controls hold;
+// then enables them. Everything at once, on this thread: the page is ready
+// only when it can make the documents.
+function start() {
+    if (!hasWebAssembly) throw new StartFailure(kWithoutWebAssembly);
+    const core = new LiveCore(byId('core-module').textContent.trim());
     const flagOrder = byId('generator').dataset.flagOrder.split(' ');
     for (const name of flagOrder) {
         if (!Object.prototype.hasOwnProperty.call(kOptionBoxes, name)) throw new Error(`no box decides ${name}`);
     }
     // In page order, which is the order the core takes their texts in.
-    const sleepFields = Array.from(document.querySelectorAll('.sleep-field'), (place) => {
-        const field = place.querySelector('input');
-        const stepper = place.querySelector('.stepper');
-        attachSleepField(field, stepper);
-        return { field, stepper };
-    });
+    const steppers = document.querySelectorAll('.sleep-field .stepper');
+    const sleepFields = Array.from(document.querySelectorAll('.sleep-field input'), (field, index) => ({ field, stepper: steppers[index] }));
+    attachSleepFields(byId('sleep-window'));
     // A move is a change event of the list, which refreshes the preview.
     const switchList = new SwitchList(
         byId('switch-list'),
@@ -204,19 +211,19 @@ async function start() {
     );
     const settingsNow = () => readSettings(flagOrder, switchList, sleepFields);
     // The preview of the settings' documents and the core's warnings on their sleep fields.
-    const showSettings = () => core.call((current) => {
+    const showSettingsOf = (current) => {
         const settings = settingsNow();
-        return { documents: current.buildDocuments(settings), warnings: current.sleepWarnings(settings) };
-    }).then(({ documents, warnings }) => {
+        const documents = current.buildDocuments(settings);
+        const warnings = current.sleepWarnings(settings);
         showPreview(documents);
         showSleepWarnings(sleepFields, warnings);
-    });
+    };
+    const showSettings = () => core.call(showSettingsOf);
     const controls = {
         boxes: Array.from(document.querySelectorAll('#controls input[type="checkbox"], #controls input[type="radio"]')),
         fields: sleepFields.map(({ field }) => field),
         switchList,
     };
-    const initialState = initialControlState(controls);
     const confirmation = new Confirmation(byId('confirmation'));
     const remember = () => saveSession({ controls: readControlState(controls), generated: confirmation.generated });
 
@@ -294,7 +301,7 @@ async function start() {
         if (document.documentElement.dataset.state === 'ready') open(Array.from(event.dataTransfer.files));
     });
     byId('reset').addEventListener('click', () => {
-        showControlState(controls, initialState);
+        showControlState(controls, initialControlState(controls));
         confirmation.hide();
         byId('open-status').replaceChildren();
         byId('open-alert').replaceChildren();
@@ -302,15 +309,26 @@ async function start() {
         forgetSession();
     });
 
+    // The marks of the two things the page waits for (its figures read
+    // them): the module able to make the documents, and the controls
+    // showing what they hold.
+    const current = core.start();
+    performance.mark('torvane-core-ready');
+
     // What this tab's session kept, shown as the user left it.
     const session = loadSession(controls);
     if (session !== null) {
         showControlState(controls, session.controls);
         if (session.generated !== null) confirmation.show(session.generated);
     }
-    enableSleepFields(sleepFields, byId('timed-sleep').checked);
-    await showSettings();
+    // The markup shows the fields disabled, as 定时睡眠 starts unchecked.
+    if (byId('timed-sleep').checked) enableSleepFields(sleepFields, true);
+    // The page comes with the documents of the markup's state, which warns
+    // of nothing; any other (a session's, a form the browser filled in
+    // again) shows its own.
+    if (!showsInitialState(controls)) showSettingsOf(current);
     if (session !== null) confirmation.follow(requestText(settingsNow()));
+    performance.mark('torvane-controls-ready');
 
     byId('controls').disabled = false;
     for (const button of [byId('open-files'), byId('reset'), ...document.querySelectorAll('[data-save]')]) button.disabled = false;
@@ -330,10 +348,10 @@ function showStartFailure(error) {
     for (const button of document.querySelectorAll('[data-share]')) button.disabled = true;
 }
 
-// The script runs in the head: the controls are there once the document is parsed.
-document.addEventListener('DOMContentLoaded', () => {
-    start().catch((error) => {
-        document.documentElement.dataset.state = 'failed';
-        showStartFailure(error);
-    });
-});
+// The script stands after the controls, which are all there when it runs.
+try {
+    start();
+} catch (error) {
+    document.documentElement.dataset.state = 'failed';
+    showStartFailure(error);
+}

@@ -33,6 +33,13 @@ function announce(control, ...types) {
     for (const type of types) control.dispatchEvent(new Event(type, { bubbles: true }));
 }
 
+// Whether the controls show the markup's own state.
+export function showsInitialState(controls) {
+    return controls.boxes.every((box) => box.checked === box.defaultChecked) &&
+        controls.fields.every((field) => field.value === field.defaultValue) &&
+        controls.switchList.order.every((catalogueIndex, row) => catalogueIndex === row);
+}
+
 // Makes the controls show `state`, changing only what differs, each change
 // with the events an edit of the user's sends.
 export function showControlState(controls, state) {

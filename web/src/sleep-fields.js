@@ -91,11 +91,27 @@ function step(field, range, up, focus) {
     field.dispatchEvent(new Event('change', { bubbles: true }));
 }
 
+// The sleep field an event in the fields' container is about, or null.
+function sleepFieldAt(target) {
+    return target.matches?.('.sleep-field input') ? target : null;
+}
+
+// The ▲/▼ button an event in the container is about, or null.
+function stepButtonAt(target) {
+    return target.closest?.('.stepper button') ?? null;
+}
+
+function rangeOf(field) {
+    return { minimum: Number(field.dataset.minimum), maximum: Number(field.dataset.maximum) };
+}
+
 // Typed text: keys and on-screen keyboards arrive as cancellable
 // insertText; what an input method composes cannot be cancelled and is
 // filtered once it is committed.
-function filterTyping(field) {
-    field.addEventListener('beforeinput', (event) => {
+function filterTyping(container) {
+    container.addEventListener('beforeinput', (event) => {
+        const field = sleepFieldAt(event.target);
+        if (field === null) return;
         if (event.inputType === 'insertFromDrop') {
             // The window's edit boxes take no dropped text.
             event.preventDefault();
@@ -111,14 +127,18 @@ function filterTyping(field) {
         if (kept !== '') replaceSelection(field, kept);
     });
 
-    let before = null;
-    field.addEventListener('compositionstart', () => {
-        before = { length: field.value.length - (field.selectionEnd - field.selectionStart), start: field.selectionStart };
+    // Where each field's composition started, while it lasts.
+    const compositions = new Map();
+    container.addEventListener('compositionstart', (event) => {
+        const field = sleepFieldAt(event.target);
+        if (field === null) return;
+        compositions.set(field, { length: field.value.length - (field.selectionEnd - field.selectionStart), start: field.selectionStart });
     });
-    field.addEventListener('compositionend', () => {
-        const composition = before;
-        before = null;
-        if (composition === null) return;
+    container.addEventListener('compositionend', (event) => {
+        const field = sleepFieldAt(event.target);
+        const composition = compositions.get(field);
+        compositions.delete(field);
+        if (composition === undefined) return;
         // Engines differ in whether the last input event comes before or
         // after compositionend; by the next task the committed text is in.
         setTimeout(() => {
@@ -132,50 +152,59 @@ function filterTyping(field) {
     });
 }
 
-function pasteOneLine(field) {
-    field.addEventListener('paste', (event) => {
+function pasteOneLine(container) {
+    container.addEventListener('paste', (event) => {
+        const field = sleepFieldAt(event.target);
         const pasted = event.clipboardData?.getData('text/plain');
-        if (pasted === undefined) return;
+        if (field === null || pasted === undefined) return;
         event.preventDefault();
         replaceSelection(field, firstLine(pasted));
     });
 }
 
-function stepFromKeys(field, range) {
-    field.addEventListener('keydown', (event) => {
+function stepFromKeys(container) {
+    container.addEventListener('keydown', (event) => {
+        const field = sleepFieldAt(event.target);
+        if (field === null) return;
         if (event.isComposing || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
         if (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') return;
         event.preventDefault();
-        step(field, range, event.key === 'ArrowUp', true);
+        step(field, rangeOf(field), event.key === 'ArrowUp', true);
     });
 }
 
 // A press of ▲/▼ with the mouse leaves the focus in the field, as in the
 // window. A tap with a finger or a pen does not give the field the focus,
 // which would raise a phone's keyboard over the page.
-function stepFromButtons(field, range, stepper) {
-    for (const button of stepper.querySelectorAll('button')) {
-        let pointerType = '';
-        button.addEventListener('pointerdown', (event) => {
-            pointerType = event.pointerType;
-        });
-        // The field keeps the focus: a press on a button does not take it.
-        button.addEventListener('mousedown', (event) => event.preventDefault());
-        button.addEventListener('click', () => {
-            const tapped = pointerType === 'touch' || pointerType === 'pen';
-            pointerType = '';
-            step(field, range, button.dataset.step === 'up', !tapped);
-        });
-    }
+function stepFromButtons(container) {
+    // The button last pressed and with what.
+    let press = null;
+    container.addEventListener('pointerdown', (event) => {
+        const button = stepButtonAt(event.target);
+        if (button !== null) press = { button, pointerType: event.pointerType };
+    });
+    // The field keeps the focus: a press on a button does not take it.
+    container.addEventListener('mousedown', (event) => {
+        if (stepButtonAt(event.target) !== null) event.preventDefault();
+    });
+    container.addEventListener('click', (event) => {
+        const button = stepButtonAt(event.target);
+        if (button === null) return;
+        const pointerType = press?.button === button ? press.pointerType : '';
+        press = null;
+        const tapped = pointerType === 'touch' || pointerType === 'pen';
+        const field = button.closest('.sleep-field').querySelector('input');
+        step(field, rangeOf(field), button.dataset.step === 'up', !tapped);
+    });
 }
 
-// The field with its ▲/▼ buttons: `stepper` holds the two buttons.
-export function attachSleepField(field, stepper) {
-    const range = { minimum: Number(field.dataset.minimum), maximum: Number(field.dataset.maximum) };
-    filterTyping(field);
-    pasteOneLine(field);
-    stepFromKeys(field, range);
-    stepFromButtons(field, range, stepper);
+// The four fields with their ▲/▼ buttons, all in `container`: one listener
+// of each kind there serves them all.
+export function attachSleepFields(container) {
+    filterTyping(container);
+    pasteOneLine(container);
+    stepFromKeys(container);
+    stepFromButtons(container);
 }
 
 // Enables or disables the four fields with their buttons; a disabled field

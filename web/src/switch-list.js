@@ -20,6 +20,11 @@ export const MoveOutcome = Object.freeze({ NothingSelected: 0, AtEdge: 1, Moved:
 const kDragThreshold = 4;
 const kScrollEdge = 48;
 
+// The catalogue index a row shows.
+function catalogueIndexOf(row) {
+    return Number(row.getAttribute('data-catalogue-index'));
+}
+
 export class SwitchList {
     // `listbox` holds one role="option" element per row, each showing its
     // switch's label in .switch-row__label and carrying its catalogue index
@@ -29,13 +34,11 @@ export class SwitchList {
     constructor(listbox, { buttons, announcer }, move) {
         this.listbox = listbox;
         this.rows = [...listbox.querySelectorAll('[role="option"]')];
-        // Each row starts with its label.
-        this.labelViews = this.rows.map((row) => row.firstElementChild);
-        this.labels = [];
-        this.rows.forEach((row, index) => {
-            this.labels[Number(row.dataset.catalogueIndex)] = this.labelViews[index].textContent;
-        });
-        this.order = Uint8Array.from(this.rows, (row) => Number(row.dataset.catalogueIndex));
+        // The labels, by catalogue index, and the element of each row's,
+        // read before the first change of the list (readLabels).
+        this.labels = null;
+        this.labelViews = null;
+        this.order = Uint8Array.from(this.rows, catalogueIndexOf);
         this.selected = -1;
         this.buttons = buttons;
         this.announcer = announcer;
@@ -62,7 +65,18 @@ export class SwitchList {
         buttons.up.addEventListener('click', () => this.moveTo(this.placeAfterMoves() - 1));
         buttons.down.addEventListener('click', () => this.moveTo(this.placeAfterMoves() + 1));
         buttons.bottom.addEventListener('click', () => this.moveTo(last));
-        this.show();
+        // The markup shows the list as it starts: the rows in that order,
+        // none selected, the move buttons disabled.
+    }
+
+    readLabels() {
+        if (this.labels !== null) return;
+        // Each row starts with its label.
+        this.labelViews = this.rows.map((row) => row.firstElementChild);
+        this.labels = [];
+        this.rows.forEach((row, index) => {
+            this.labels[catalogueIndexOf(row)] = this.labelViews[index].textContent;
+        });
     }
 
     select(index) {
@@ -114,6 +128,7 @@ export class SwitchList {
     }
 
     announce() {
+        this.readLabels();
         this.announcer.textContent = `${this.labels[this.order[this.selected]]} 已移到第 ${this.selected + 1} 位`;
     }
 
@@ -215,10 +230,11 @@ export class SwitchList {
     }
 
     show() {
+        this.readLabels();
         this.rows.forEach((row, index) => {
             const catalogueIndex = this.order[index];
-            if (Number(row.dataset.catalogueIndex) !== catalogueIndex) {
-                row.dataset.catalogueIndex = String(catalogueIndex);
+            if (catalogueIndexOf(row) !== catalogueIndex) {
+                row.setAttribute('data-catalogue-index', String(catalogueIndex));
                 this.labelViews[index].textContent = this.labels[catalogueIndex];
             }
             const selected = String(index === this.selected);

@@ -15,7 +15,10 @@ const puppeteer = testRequire('puppeteer-core');
 const noNetwork = (loopback) => ['--proxy-server=http://127.0.0.1:9', ...(loopback ? [] : ['--proxy-bypass-list=<-loopback>'])];
 const kDownloadTimeoutMs = 10_000;
 
-export async function launchChromium(name = 'chromium', { loopback = false } = {}) {
+// extraArgs: more of Chromium's switches, after the ones every test takes;
+// watchNetwork: whether puppeteer follows each page's requests (DevTools'
+// network domain, which keeps a decoded copy of every response).
+export async function launchChromium(name = 'chromium', { loopback = false, extraArgs = [], watchNetwork = true } = {}) {
     const state = stateFolder(name);
     const args = [
         '--headless=new',
@@ -26,6 +29,7 @@ export async function launchChromium(name = 'chromium', { loopback = false } = {
         '--disable-component-update',
         '--disable-sync',
         ...noNetwork(loopback),
+        ...extraArgs,
     ];
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     const browser = await puppeteer.launch({
@@ -34,6 +38,7 @@ export async function launchChromium(name = 'chromium', { loopback = false } = {
         userDataDir: subfolder(state, 'profile'),
         args,
         env: { ...process.env, HOME: subfolder(state, 'home') },
+        networkEnabled: watchNetwork,
     });
     const downloads = subfolder(state, 'downloads');
     const session = await browser.target().createCDPSession();

@@ -14,6 +14,10 @@ export const pageUrl = pathToFileURL(pagePath).href;
 export const corePath = join(buildDir, 'web', 'Torvane.wasm');
 export const readerPath = join(buildDir, 'web', 'TorvaneReader.wasm');
 export const referenceTool = join(buildDir, 'tests', 'web', 'reference_documents');
+// The modules' reading of decimal numbers, in a module of its own, and the
+// native core's, as a tool.
+export const nearestDoubleModulePath = join(buildDir, 'web', 'NearestDouble.wasm');
+export const nearestDoublesTool = join(buildDir, 'tests', 'web', 'nearest_doubles');
 
 // The packages of web/package.json (esbuild) and of tests/web/package.json
 // (the browser driver), each installed by the build into the build tree.
