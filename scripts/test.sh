@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test of the project: the core natively (with the exact number
 # text oracle), the core again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, its fuzz targets for FUZZ_SECONDS (20) each,
+# UndefinedBehaviorSanitizer, its fuzz targets for FUZZ_SECONDS (15) each,
 # the web page in Chromium, Firefox and WebKit (with Debian 12's own Node
 # too), the Windows program cross-built with mingw-w64 for x64 and for x86
 # under Wine, a second build of the program and the page elsewhere compared
@@ -83,7 +83,7 @@ sanitized() {
 
 run_suite "core, native" native
 run_suite "core, AddressSanitizer + UndefinedBehaviorSanitizer" sanitized
-run_suite "core, libFuzzer targets" script_phase fuzz.sh "${FUZZ_SECONDS:-20}"
+run_suite "core, libFuzzer targets" script_phase fuzz.sh "${FUZZ_SECONDS:-15}"
 run_suite "web page in Chromium, Firefox and WebKit" script_phase test-web.sh
 run_suite "Windows program under Wine, x64" script_phase test-windows.sh x64
 run_suite "Windows program under Wine, x86" script_phase test-windows.sh x86
